@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+// The system's handle of a loaded program or shared library.
+using ModuleHandle = void*;
+
+// Null if the library cannot be loaded.
+ModuleHandle LoadModule(const char16_t* path);
+void UnloadModule(ModuleHandle module) noexcept;
+
+// The address of something the module exports; null if it exports no such name or is null itself.
+void* FindSymbol(ModuleHandle module, const char* name) noexcept;
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#include "platform/Module.h"
+
+#include <dlfcn.h>
+
+#include "platform/posix/Path.h"
+
+namespace platform {
+
+ModuleHandle LoadModule(const char16_t* path) {
+  return dlopen(NativePath(path).CStr(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void UnloadModule(ModuleHandle module) noexcept { dlclose(module); }
+
+void* FindSymbol(ModuleHandle module, const char* name) noexcept {
+  return module ? dlsym(module, name) : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/Module.h"
+
+#include "platform/win32/Win32.h"
+
+namespace platform {
+
+ModuleHandle LoadModule(const char16_t* path) { return LoadLibraryW(Native(path)); }
+
+void UnloadModule(ModuleHandle module) noexcept { FreeLibrary(static_cast<HMODULE>(module)); }
+
+void* FindSymbol(ModuleHandle module, const char* name) noexcept {
+  if (!module) return nullptr;
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
+}
+
+}  // namespace platform
