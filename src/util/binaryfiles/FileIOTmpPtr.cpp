@@ -1,0 +1,46 @@
+#include "util/binaryfiles/FileIOTmpPtr.h"
+
+#include <string>
+#include <utility>
+
+#include "common/ScopeGuard.h"
+#include "platform/System.h"
+#include "util/binaryfiles/Exception.h"
+
+namespace qo::util::file {
+namespace {
+
+FileIOPtr CreateTemporaryFile() {
+  platform::System& system = platform::GetSystem();
+  std::u16string folder;
+  if (system.GetTemporaryFolder(folder) != platform::Error::None) {
+    throw Exception(tStatus::CannotOpen, u"Counld not determine temp path!");
+  }
+  std::u16string path;
+  if (system.CreateUniqueFile(folder.c_str(), u"QO", path) != platform::Error::None) {
+    throw Exception(tStatus::CannotOpen, u"Counld not determine temp file name!");
+  }
+
+  ScopeGuard removal([&] { static_cast<void>(system.Remove(path.c_str())); });
+  FileIOPtr file = Adopt(CreateFileIO(kbl::String(path), /*readOnly=*/false));
+  file->Open(OpenMode::Existing);  // it is empty, and keeps the rights it was created with
+  removal.Dismiss();
+  return file;
+}
+
+}  // namespace
+
+FileIOTmpPtr::~FileIOTmpPtr() {
+  const ScopeGuard quietly([this] { Reset(); });
+}
+
+IFileIO* FileIOTmpPtr::Get() {
+  if (!file_) file_ = CreateTemporaryFile();
+  return file_.Get();
+}
+
+void FileIOTmpPtr::Reset() {
+  if (const FileIOPtr file = std::move(file_)) file->Delete();
+}
+
+}  // namespace qo::util::file

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "qo/kbl/StringBase.h"
+#include "util/binaryfiles/IFileIO.h"
+
+namespace qo::util::file {
+
+// The bytes with which a file in UTF-16LE begins.
+inline constexpr uint8_t kUnicodeBom[] = {0xFF, 0xFE};
+
+// False for a file that does not exist.
+bool IsFileReadOnly(const kbl::String& path);
+
+// Whether A was last written before B, in steps of about seven minutes. A missing A is older, and
+// otherwise nothing is older than a missing B.
+bool IsFileOlder(const kbl::String& pathA, const kbl::String& pathB);
+
+uint64_t GetFileSizeOfPath(const kbl::String& path);
+
+// Whether the file begins with kUnicodeBom; false if its first bytes cannot be read. Moves the
+// position.
+bool IsUnicode(IFileIO* file);
+bool IsUnicodeFile(const kbl::String& path);
+void WriteUnicodeBom(IFileIO* file);
+
+// Deletes "run", "run.csv" and "run.1.bin" for the path "run.csv". Failures are ignored.
+void DeleteFilesWithBaseName(const kbl::String& path);
+
+// The system's text for a Win32 error number, without a line end; empty if it has none.
+kbl::String FormatSystemError(uint32_t code);
+
+}  // namespace qo::util::file
