@@ -18,6 +18,7 @@ class FileTemp {
   void WriteByte(uint8_t value) { Write(sizeof value, &value); }
   void Flush() { file_->Flush(); }
   void Close() { file_->Close(); }
+  void Delete() { file_->Delete(); }
 
  private:
   FileIOPtr file_;
