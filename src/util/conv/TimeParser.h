@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "util/conv/TimePattern.h"
+#include "util/conv/TimeRecord.h"
+
+namespace qo::util::conv {
+
+// Reads times in one pattern: cuts a text into one piece for each run, then converts the pieces.
+class TimeParser {
+ public:
+  explicit TimeParser(TimePattern pattern);
+
+  const TimePattern& Pattern() const noexcept { return pattern_; }
+
+  TimeRecord Parse(std::u16string_view text) noexcept;
+
+ private:
+  TimePattern pattern_;
+  std::vector<std::u16string_view> room_;  // for the pieces, so that parsing allocates nothing
+};
+
+}  // namespace qo::util::conv
