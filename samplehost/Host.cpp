@@ -20,11 +20,6 @@ Host& Host::Instance() {
   return *host;
 }
 
-Holdrix::QueryStatus Host::QueryInterface(const Holdrix::InterfaceId&, void** out) {
-  *out = nullptr;
-  return Holdrix::QueryStatus::NoInterface;
-}
-
 bool Host::RefusesNow() {
   if (!spared_ || (*spared_)-- > 0) return false;
   spared_.reset();

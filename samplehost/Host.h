@@ -6,25 +6,21 @@
 #include <unordered_map>
 
 #include "host/interfaces/HostInterfaces.h"
+#include "samplehost/HostObject.h"
 
 namespace samplehost {
 
 // The host object: the allocator of all value buffers, which keeps account of them.
-class Host final : public Holdrix::IHostVu {
+class Host final : public HostObject<Holdrix::IHostVu> {
  public:
   // The one host of the process; a plug-in keeps it until it is unloaded, so it is never destroyed.
   // The TypedValues of the calling program allocate from it too.
   static Host& Instance();
 
-  Holdrix::QueryStatus QueryInterface(const Holdrix::InterfaceId& id, void** out) override;
-  uint32_t AddRef() override { return ++references_; }
-  uint32_t Release() override { return --references_; }
-
   void* AllocateTyped(const HostDataType& type, const uint32_t& count) override;
   // Ends the program if the buffer is not an outstanding one of that type.
   void FreeTyped(const HostDataType& type, void* buffer) override;
 
-  uint32_t GetReferenceCount() const { return references_; }
   size_t GetOutstandingBuffers() const { return outstanding_.size(); }
 
   // Refuses one request, after granting `spared` others; nothing refuses none.
@@ -40,7 +36,6 @@ class Host final : public Holdrix::IHostVu {
 
   bool RefusesNow();
 
-  uint32_t references_ = 0;
   std::unordered_map<void*, HostDataType> outstanding_;
   std::optional<uint64_t> spared_;
   std::optional<uint8_t> pattern_;
