@@ -30,8 +30,9 @@ template <std::integral T, typename Char>
 constexpr ParsedInteger<T> ParseInteger(std::basic_string_view<Char> text) noexcept {
   size_t i = 0;
   while (i < text.size() && IsSpace(text[i])) ++i;
-  const bool negative = i < text.size() && text[i] == '-';
-  if (negative || (i < text.size() && text[i] == '+')) ++i;
+  if (i == text.size()) return {};
+  const bool negative = text[i] == '-';
+  i += negative || text[i] == '+';
 
   using Limits = std::numeric_limits<T>;
   const uint64_t limit =
@@ -41,9 +42,12 @@ constexpr ParsedInteger<T> ParseInteger(std::basic_string_view<Char> text) noexc
   bool saturated = false;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
     const auto digit = static_cast<uint64_t>(text[i] - '0');
-    saturated =
-        saturated || magnitude > limit / 10 || (magnitude == limit / 10 && digit > limit % 10);
-    magnitude = saturated ? limit : magnitude * 10 + digit;
+    if (magnitude >= limit / 10 && (magnitude > limit / 10 || digit > limit % 10)) [[unlikely]] {
+      saturated = true;
+      magnitude = limit;
+    } else {
+      magnitude = magnitude * 10 + digit;
+    }
   }
   if (i == firstDigit) return {};
   return {static_cast<T>(negative ? 0 - magnitude : magnitude), i, saturated};

@@ -1,5 +1,7 @@
 #include "util/conv/DecimalScanner.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -15,6 +17,7 @@ __extension__ using Uint128 = unsigned __int128;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int32_t kMaxExponent = std::numeric_limits<double>::max_exponent10;
 constexpr auto kMinExponent = -static_cast<int32_t>(kNegativePowers.size() * kLargeStep);
+constexpr int32_t kMinBinaryExponent = std::numeric_limits<double>::min_exponent;
 constexpr int32_t kMaxWrittenExponent = 340;
 constexpr uint64_t kSmallestOf17Digits = 10'000'000'000'000'000;
 
@@ -24,8 +27,7 @@ constexpr uint64_t RoundingOf(uint64_t kept, uint64_t dropped) noexcept {
   return dropped > (uint64_t{1} << 63) - (kept & 1);
 }
 
-// Free of branches that depend on the digits, which no processor could predict.
-inline BinaryNumber Multiply(BinaryNumber a, BinaryNumber b) noexcept {
+constexpr BinaryNumber Multiply(BinaryNumber a, BinaryNumber b) noexcept {
   const Uint128 product = Uint128{a.mantissa} * b.mantissa;
   const auto shift = static_cast<int32_t>(~product >> 127);
   const Uint128 normalised = product << shift;
@@ -44,21 +46,21 @@ constexpr uint64_t ShiftRounded(uint64_t value, int32_t bits) noexcept {
   return kept + RoundingOf(kept, value << (64 - bits));
 }
 
-// The leading bit of the mantissa, and a carry of the rounding, add themselves to the exponent.
-inline double Nearest(BinaryNumber number) noexcept {
-  const int32_t field = number.exponent + 1021;
-  if (field < 0) [[unlikely]] {
-    return field < -53 ? 0.0 : std::bit_cast<double>(ShiftRounded(number.mantissa, 11 - field));
-  }
-  if (number.exponent > 1024) [[unlikely]] {
-    return kInfinity;
-  }
-  return std::bit_cast<double>((static_cast<uint64_t>(field) << 52) +
-                               ShiftRounded(number.mantissa, 11));
+// The leading one of the 53 bits, and a carry beyond it, add themselves to the exponent field.
+constexpr double Assemble(uint64_t bits53, int32_t exponent) noexcept {
+  return std::bit_cast<double>((static_cast<uint64_t>(exponent - kMinBinaryExponent) << 52) +
+                               bits53);
+}
+
+constexpr double Nearest(BinaryNumber number) noexcept {
+  if (number.exponent > std::numeric_limits<double>::max_exponent) return kInfinity;
+  const int32_t exponent = std::max(number.exponent, kMinBinaryExponent);
+  const int32_t dropped = 11 + exponent - number.exponent;  // more for a subnormal number
+  return dropped > 64 ? 0.0 : Assemble(ShiftRounded(number.mantissa, dropped), exponent);
 }
 
 // significand x 10^exponent, by at most one large and one small power, in that order.
-inline double Scale(uint64_t significand, int64_t exponent) noexcept {
+double ScaleInSteps(uint64_t significand, int64_t exponent) noexcept {
   if (significand == 0 || exponent < kMinExponent) return 0.0;
   if (exponent > kMaxExponent) return kInfinity;
 
@@ -73,6 +75,35 @@ inline double Scale(uint64_t significand, int64_t exponent) noexcept {
     small = (small + 1) % kLargeStep;
   }
   return Nearest(Multiply(number, kSmallPowers[small]));
+}
+
+// 10^-1 to 10^-28: both steps of ScaleInSteps in one.
+constexpr auto kReciprocals = [] {
+  std::array<BinaryNumber, kLargeStep> powers{};
+  for (size_t i = 0; i < kLargeStep; ++i) {
+    powers[i] = Multiply(kNegativePowers[0], kSmallPowers[kLargeStep - 1 - i]);
+  }
+  return powers;
+}();
+
+// The same bits as ScaleInSteps, but sooner for a number with a few decimals. One product, not
+// rounded, is within 5 of the mantissa that the steps give. So it leads to the same double unless
+// the 11 bits to be dropped are about a half.
+inline double Scale(uint64_t significand, int64_t exponent) noexcept {
+  const auto index = static_cast<size_t>(-exponent - 1);
+  if (significand == 0 || index >= kReciprocals.size()) return ScaleInSteps(significand, exponent);
+
+  constexpr uint64_t kHalf = 1 << 10;
+  constexpr uint64_t kMargin = 8;
+  const BinaryNumber number = Normalised(significand);
+  const BinaryNumber power = kReciprocals[index];
+  const auto high = static_cast<uint64_t>(Uint128{number.mantissa} * power.mantissa >> 64);
+  const auto shift = static_cast<int32_t>(~high >> 63);
+  const uint64_t mantissa = high << shift;
+  if ((mantissa + kHalf + kMargin) % (2 * kHalf) < 2 * kMargin) [[unlikely]] {
+    return ScaleInSteps(significand, exponent);
+  }
+  return Assemble(((mantissa >> 10) + 1) >> 1, number.exponent + power.exponent - shift);
 }
 
 // A place in a text, beyond whose end there are NULs.
@@ -91,9 +122,16 @@ class Cursor {
   template <typename... Chars>
   bool Take(Chars... chars) noexcept {
     const Char ch = Peek();
-    const bool found = (0 | ... | (ch == chars));
-    next_ += found;
-    return found;
+    if (((ch != chars) && ...)) return false;
+    ++next_;
+    return true;
+  }
+
+  // Whether it was a minus. Signs come in no order, so a branch on one would often be mispredicted.
+  bool TakeSign() noexcept {
+    const Char ch = Peek();
+    next_ += (ch == '+') | (ch == '-');
+    return ch == '-';
   }
 
   bool TakeExponentLetter() noexcept { return Take('e', 'E', 'd', 'D'); }
@@ -119,36 +157,33 @@ struct Decimal {
   uint64_t significand = 0;
   int64_t exponent = 0;
 
-  // Returns how many of the digits found room in the significand.
-  template <typename Char>
-  int64_t AppendDigits(Cursor<Char>& text) noexcept {
-    const Char* first = text.Position();
-    while (text.AtDigit() && significand < kSmallestOf17Digits) {
-      significand = significand * 10 + text.TakeDigit();
-    }
-    return text.Position() - first;
-  }
-
+  // Both tell whether there was a digit.
   template <typename Char>
   bool ReadWhole(Cursor<Char>& text) noexcept {
-    const bool found = AppendDigits(text) > 0;
-    for (; text.AtDigit(); text.TakeDigit()) ++exponent;
+    const bool found = text.AtDigit();
+    while (text.AtDigit()) exponent += !Append(text.TakeDigit());
     return found;
   }
 
   template <typename Char>
   bool ReadFraction(Cursor<Char>& text) noexcept {
-    const int64_t count = AppendDigits(text);
-    exponent -= count;
-    text.SkipDigits();
-    return count > 0;
+    const bool found = text.AtDigit();
+    while (text.AtDigit()) exponent -= Append(text.TakeDigit());
+    return found;
+  }
+
+  bool Append(uint32_t digit) noexcept {
+    if (significand >= kSmallestOf17Digits) [[unlikely]] {
+      return false;
+    }
+    significand = significand * 10 + digit;
+    return true;
   }
 
   // An exponent beyond all doubles stands alone: no number of digits can make up for it.
   template <typename Char>
   void ReadExponent(Cursor<Char>& text) noexcept {
-    const bool negative = text.Peek() == '-';
-    text.Take('+', '-', ' ');
+    const bool negative = !text.Take(' ') && text.TakeSign();
     int64_t written = 0;
     while (text.AtDigit() && written <= kMaxWrittenExponent) {
       written = written * 10 + text.TakeDigit();
@@ -165,29 +200,27 @@ struct Decimal {
 template <typename Char>
 double Scan(Cursor<Char> text, Char point) noexcept {
   text.SkipSpace();
-  const bool negative = text.Peek() == '-';
-  text.Take('+', '-');
+  const bool negative = text.TakeSign();
 
   Decimal number;
   bool hasDigits = number.ReadWhole(text);
   if (text.Take('.', point)) hasDigits |= number.ReadFraction(text);
   if (!hasDigits) return 0.0;
   if (text.TakeExponentLetter()) number.ReadExponent(text);
-  // Signs come in no order, and a branch on one would cost as much as all the rest.
   return std::bit_cast<double>(std::bit_cast<uint64_t>(number.Value()) | uint64_t{negative} << 63);
 }
 
 const char16_t* FindEndOfNumber(Cursor<char16_t> text) noexcept {
   const char16_t* start = text.Position();
   text.SkipSpace();
-  text.Take('+', '-');
+  text.TakeSign();
   bool hasDigits = text.SkipDigits();
   if (text.Take('.')) hasDigits |= text.SkipDigits();
   if (!hasDigits) return start;
 
   const char16_t* endOfMantissa = text.Position();
   if (!text.TakeExponentLetter()) return endOfMantissa;
-  text.Take('+', '-');
+  text.TakeSign();
   return text.SkipDigits() ? text.Position() : endOfMantissa;
 }
 
