@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "util/conv/TimeRecord.h"
+#include "util/textfiles/CsvConfigImp.h"
+
+// From the text of a field to a value, in the number and time formats of a dialect. The text is no
+// longer than the head of a Token, and NULs may follow it.
+namespace qo::util::file {
+
+// NaN or an infinity, if that is what the text up to its first NUL spells.
+std::optional<double> NonFiniteValue(std::u16string_view text) noexcept;
+
+template <std::integral T>
+void ConvertField(const CsvConfigImp& config, std::u16string_view text, T& value) {
+  const auto count = static_cast<int32_t>(text.size());
+  if constexpr (sizeof(T) > sizeof(int32_t)) {
+    value = config.numericFormat->ToInt64(text.data(), count);
+  } else {
+    value = static_cast<T>(config.numericFormat->ToInt32(text.data(), count));
+  }
+}
+
+template <std::floating_point T>
+void ConvertField(const CsvConfigImp& config, std::u16string_view text, T& value) {
+  double number = config.numericFormat->ToDouble(text.data(), static_cast<int32_t>(text.size()));
+  // This is all that the number format makes of the non-finite spellings.
+  if (number == 0 || std::abs(number) == 1) number = NonFiniteValue(text).value_or(number);
+  value = static_cast<T>(number);
+}
+
+inline void ConvertField(const CsvConfigImp& config, std::u16string_view text,
+                         conv::TimeRecord& value) {
+  value = config.RequireTimeFormat().ParseChars(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+}  // namespace qo::util::file

@@ -1,0 +1,98 @@
+#include "util/textfiles/stream/CachedFileIO.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "util/binaryfiles/Exception.h"
+
+namespace qo::util::file {
+namespace {
+
+// Small enough to be scanned while it is still in the processor's cache.
+constexpr size_t kLargestFill = size_t{128} * 1024;
+// Bytes that were read stay until the room is needed, for the next column of the same lines.
+constexpr size_t kCapacity = 2 * kLargestFill;
+
+}  // namespace
+
+CachedFileIO::CachedFileIO(IFileIO* file) : file_(file) {
+  if (!file) throw Exception(tStatus::BadHandle, u"No file interface given!");
+}
+
+bool CachedFileIO::TryFill(uint64_t unit) {
+  const size_t size =
+      std::min(std::clamp<uint64_t>(unit, 1, kLargestFill) * chunkSize_, kLargestFill);
+  uint64_t read = 0;
+  ReportingShortage(kReadShortage, [&] {
+    uint8_t* room = MakeRoom(size);
+    if (positioned_) file_->Seek(endPosition_);
+    file_->ReadSome(size, room, read);
+  });
+  end_ += read;
+  endPosition_ += read;
+  chunkSize_ = std::min(chunkSize_ * 10, kLargestFill);
+  return read > 0;
+}
+
+// Returns the place behind the unread bytes, with room for `size` more.
+uint8_t* CachedFileIO::MakeRoom(size_t size) {
+  const size_t unread = Unread().size();
+  auto used = static_cast<size_t>(end_ - buffer_.data());
+  if (used + size > kCapacity) {
+    std::memmove(buffer_.data(), next_, unread);
+    used = unread;
+    PointAt(used, unread);
+  }
+  buffer_.resize(std::max(buffer_.size(), used + size + kPadding));
+  PointAt(used, unread);
+  return buffer_.data() + used;
+}
+
+void CachedFileIO::PointAt(size_t used, size_t unread) noexcept {
+  end_ = buffer_.data() + used;
+  next_ = end_ - unread;
+}
+
+void CachedFileIO::Fill(uint64_t unit) {
+  if (!TryFill(unit)) throw Exception(tStatus::ReadFailed, u"Not enough bytes read from file!");
+}
+
+void CachedFileIO::Read(uint64_t count, void* destination) {
+  auto* out = static_cast<uint8_t*>(destination);
+  while (count > 0) {
+    if (IsConsumed()) Fill(count);
+    const size_t piece = std::min<uint64_t>(count, Unread().size());
+    out = std::copy_n(next_, piece, out);
+    Consume(piece);
+    count -= piece;
+  }
+}
+
+void CachedFileIO::Seek(uint64_t position) {
+  RestartAt(position);
+  positioned_ = true;
+  file_->Seek(position);
+}
+
+void CachedFileIO::SeekCached(uint64_t position) noexcept {
+  const auto cached = static_cast<uint64_t>(end_ - buffer_.data());
+  if (positioned_ && position <= endPosition_ && endPosition_ - position <= cached) {
+    next_ = end_ - (endPosition_ - position);
+  } else {
+    RestartAt(position);
+    positioned_ = true;
+  }
+}
+
+void CachedFileIO::Reset() noexcept {
+  RestartAt(0);
+  positioned_ = false;
+}
+
+void CachedFileIO::RestartAt(uint64_t position) noexcept {
+  PointAt(0, 0);
+  endPosition_ = position;
+  chunkSize_ = kFirstChunk;
+}
+
+}  // namespace qo::util::file

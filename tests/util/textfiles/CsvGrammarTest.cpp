@@ -1,0 +1,201 @@
+// The reader against a naive one, on random texts, dialects and sequences of operations.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/Checks.h"
+#include "util/textfiles/CsvBlockImp.h"
+#include "util/textfiles/MemoryFile.h"
+#include "util/textfiles/NaiveReader.h"
+
+namespace qo::util::file {
+namespace {
+
+using namespace std::literals;
+using test::Text;
+
+struct Letter {
+  char16_t ch;
+  std::string bytes;
+};
+
+// Besides ASCII, each encoding has characters whose bytes look like special ASCII characters.
+std::vector<Letter> AlphabetOf(CsvEncoding encoding) {
+  std::vector<Letter> letters;
+  if (encoding == CsvEncoding::Utf16) {
+    for (const char16_t ch : u",;|\n\r\"' \t#nNaA7\0\xE4\x012C\x2C00\x0A0D\xFF22\x8020"sv) {
+      letters.push_back({ch, test::Utf16Bytes({&ch, 1})});
+    }
+    return letters;
+  }
+  for (const char ch : ",;|\n\r\"' \t#nNaA7\0"sv)
+    letters.push_back({static_cast<char16_t>(ch), {ch}});
+  if (encoding == CsvEncoding::Ansi) {
+    letters.insert(letters.end(), {{u'\x20AC', "\x80"}, {u'\xAC', "\xAC"}, {u'\x160', "\x8A"}});
+  } else {
+    letters.insert(letters.end(), {{u'\x30DD', "\x83|"},
+                                   {u'\x30A2', "\x83\x41"},
+                                   {u'\x30E3', "\x83\x83"},
+                                   {u'\xFF71', "\xB1"}});
+  }
+  return letters;
+}
+
+class Trial {
+ public:
+  explicit Trial(uint32_t seed)
+      : random_(seed),
+        encoding_{1 + seed % 3},
+        alphabet_(AlphabetOf(encoding_)),
+        naive_(Compose()) {
+    constexpr uint64_t kReadLimits[] = {1, 2, 3, 7, 64, 129, UINT64_MAX, UINT64_MAX};
+    file_->longestRead = kReadLimits[Below(std::size(kReadLimits))];
+    block_.Reset(new CsvBlockImp(file_.Get(), encoding_, 0, u',', CsvBlockImp::kCurrentVersion));
+    block_->SetLocaleName(u".932");
+    ChooseDialect();
+  }
+
+  void Step() {
+    switch (Below(12)) {
+      case 0: Seek(); break;
+      case 1: ASSERT_EQ(block_->NextLine(), naive_.SkipLine()); break;
+      case 2: SkipLines(Below(3)); break;
+      case 3:
+      case 4: SkipValues(Below(Below(2) ? 4 : 40)); break;
+      case 5:
+      case 6: ReadString(); break;
+      case 7: ReadRawValue(); break;
+      case 8: Locate(); break;
+      case 9:
+        ASSERT_EQ(block_->SkipTypedValue(FileDataType::Int32), naive_.ReadField().status);
+        break;
+      case 10: ReadRaw(static_cast<uint32_t>(Below(6))); break;
+      default: Disturb();
+    }
+    ASSERT_EQ(block_->Tell(), naive_.Tell());
+  }
+
+ private:
+  size_t Below(size_t limit) { return random_() % limit; }
+  const Letter& AnyLetter() { return alphabet_[Below(alphabet_.size())]; }
+
+  // From nothing but special characters to fields and lines that span several scanning windows.
+  test::NaiveReader Compose() {
+    const Letter& comma = alphabet_.front();
+    const Letter& digit = *std::ranges::find(alphabet_, u'7', &Letter::ch);
+    const size_t oddity = size_t{1} << Below(6);
+    const size_t fieldLength = size_t{2} << Below(6);
+    std::u16string text;
+    for (size_t left = Below(Below(4) ? 1500 : 12); left > 0; --left) {
+      const Letter& letter = Below(oddity) == 0 ? AnyLetter() : Below(fieldLength) ? digit : comma;
+      text += letter.ch;
+      file_->bytes += letter.bytes;
+      offsets_.push_back(file_->bytes.size());
+    }
+    if (encoding_ != CsvEncoding::Ansi && Below(2)) file_->bytes += '\x83';  // half a character
+    return {text, offsets_};
+  }
+
+  std::u16string Mostly(std::u16string usual) {
+    if (Below(5) == 0) usual.clear();
+    while (Below(5) == 0) usual += AnyLetter().ch;
+    return usual;
+  }
+
+  void ChooseDialect() {
+    test::Dialect& dialect = naive_.dialect;
+    dialect = {Mostly(u","),   Mostly(u"\r\n"), dialect.quotes,
+               Mostly(u" \t"), Mostly(u"#"),    Mostly(u"N")};
+    block_->SetDelimiters(CharVector(dialect.delimiters));
+    block_->SetLineEndChars(CharVector(dialect.lineEnds));
+    block_->SetTrimCharacters(CharVector(dialect.trimmed));
+    block_->SetCommentCharacters(CharVector(dialect.comments));
+    block_->SetNoValueString(CharVector(dialect.noValue));
+    if (Below(3) == 0) return;
+    dialect.quotes = Below(3) ? u'"' : AnyLetter().ch;
+    block_->SetStringSign(dialect.quotes[0]);
+  }
+
+  void Disturb() {
+    file_->Seek(Below(100));
+    if (Below(4) == 0) block_->DiscardCache();
+    if (Below(8) == 0) ChooseDialect();
+  }
+
+  void Seek() {
+    const size_t index = Below(offsets_.size());
+    naive_.SeekCharacter(index);
+    Below(2) ? block_->Seek(offsets_[index]) : block_->SeekCached(offsets_[index]);
+  }
+
+  void SkipLines(uint64_t count) {
+    uint64_t skipped = 0;
+    while (skipped < count && naive_.SkipLine()) ++skipped;
+    ASSERT_EQ(block_->SkipLinesCount(count), skipped);
+  }
+
+  void SkipValues(uint64_t count) {
+    uint64_t skipped = 0;
+    while (skipped < count && naive_.ReadField().status != CsvStatus::NoField) ++skipped;
+    ASSERT_EQ(block_->SkipValuesCount(count), skipped);
+  }
+
+  void ReadString() {
+    const auto field = naive_.ReadField();
+    const bool present = field.status != CsvStatus::NoField;
+    kbl::String text = u"before";
+    ASSERT_EQ(block_->ReadString(text), present ? CsvStatus::Value : CsvStatus::NoField);
+    ASSERT_EQ(Text(text), present ? field.text.c_str() : u"before");
+  }
+
+  void ReadRawValue() {
+    const auto field = naive_.ReadField();
+    CharVector raw = {u'?'};
+    ASSERT_EQ(block_->ReadRawValue(raw), field.status);
+    ASSERT_EQ(std::u16string(raw.begin(), raw.end()),
+              field.status == CsvStatus::Value ? field.text + std::u16string(field.trimmed + 1, 0)
+                                               : u"?");
+  }
+
+  void Locate() {
+    const auto field = naive_.ReadField();
+    uint64_t position = 0;
+    uint16_t length = 1;
+    ASSERT_EQ(block_->NextValue(position, length), field.status != CsvStatus::NoField);
+    ASSERT_EQ(position, field.position);
+    ASSERT_EQ(length, field.text.size());
+    kbl::String text = u">";
+    block_->ReadStringAt(position, length, text);
+    ASSERT_EQ(Text(text), u">" + field.text);
+  }
+
+  void ReadRaw(uint32_t count) {
+    const bool wholeLine = Below(2);
+    kbl::String text;
+    const CsvStatus status =
+        wholeLine ? block_->ReadLine(text, count) : block_->ReadChars(text, count);
+    ASSERT_EQ(Text(text), wholeLine ? naive_.ReadLine(count) : naive_.ReadChars(count));
+    ASSERT_EQ(status, text.IsEmpty() ? CsvStatus::Empty : CsvStatus::Value);
+  }
+
+  std::mt19937 random_;
+  const CsvEncoding encoding_;
+  const std::vector<Letter> alphabet_;
+  const CountedPtr<test::MemoryFile> file_ = test::MemoryFile::Holding("");
+  std::vector<uint64_t> offsets_ = {0};
+  test::NaiveReader naive_;
+  CountedPtr<CsvBlockImp> block_;
+};
+
+TEST(CsvGrammarTest, AgreesWithANaiveReader) {
+  for (uint32_t seed = 0; seed < 1500; ++seed) {
+    Trial trial(seed);
+    for (int step = 0; step < 100; ++step) {
+      ASSERT_NO_FATAL_FAILURE(trial.Step()) << "seed " << seed << ", step " << step;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qo::util::file

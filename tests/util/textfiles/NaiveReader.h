@@ -1,0 +1,135 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/WStringUtilities.h"
+#include "util/textfiles/CsvStatus.h"
+
+namespace test {
+
+struct Dialect {
+  std::u16string delimiters, lineEnds, quotes, trimmed, comments, noValue;
+};
+
+// The CSV grammar at its plainest: one character at a time, over text that is decoded already.
+class NaiveReader {
+ public:
+  using CsvStatus = qo::util::file::CsvStatus;
+
+  struct Field {
+    CsvStatus status;
+    uint64_t position = UINT64_MAX;
+    std::u16string text = {};
+    size_t trimmed = 0;
+  };
+
+  // `offsets` holds the byte position of each character, and of the end.
+  NaiveReader(std::u16string text, std::vector<uint64_t> offsets)
+      : text_(std::move(text)), offsets_(std::move(offsets)) {}
+
+  uint64_t Tell() const { return offsets_[at_]; }
+
+  void SeekCharacter(size_t index) {
+    at_ = index;
+    lineDone_ = started_ = false;
+  }
+
+  bool SkipLine() {
+    if (!std::exchange(started_, true)) SkipComments();
+    if (!lineDone_) SkipRestOfLine();
+    while (Accept(dialect.lineEnds)) continue;
+    lineDone_ = !SkipComments();
+    return !lineDone_;
+  }
+
+  Field ReadField() {
+    if (!std::exchange(started_, true)) lineDone_ = !SkipComments();
+    if (lineDone_) return {CsvStatus::NoField};
+    while (Accept(dialect.trimmed)) continue;
+    Field field{CsvStatus::Value, Tell()};
+    if (AcceptFieldEnd()) return {CsvStatus::Empty, field.position};
+
+    if (Accept(dialect.quotes)) {
+      field.position = Tell();
+      while (!AtEnd() && !Sees(dialect.quotes)) field.text += text_[at_++];
+      if (!Accept(dialect.quotes)) field = {CsvStatus::Empty, field.position};
+      while (!AcceptFieldEnd()) ++at_;
+      return field;
+    }
+
+    while (!AcceptFieldEnd()) field.text += text_[at_++];
+    for (; dialect.trimmed.find(field.text.back()) != text_.npos; ++field.trimmed) {
+      field.text.pop_back();
+    }
+    const bool noValue =
+        std::ranges::equal(field.text, dialect.noValue, {}, ToLowerAscii, ToLowerAscii);
+    return noValue ? Field{CsvStatus::Empty} : field;
+  }
+
+  std::u16string ReadLine(size_t maxChars) {
+    if (!std::exchange(started_, true)) {
+      while (Accept(dialect.lineEnds)) continue;
+      lineDone_ = !SkipComments();
+    }
+    if (lineDone_) SkipLine();
+    std::u16string line;
+    while (!AtEnd() && !Accept(dialect.lineEnds)) {
+      line += text_[at_++];
+      if (line.size() == maxChars) {
+        lineDone_ = Accept(dialect.lineEnds);
+        return line;
+      }
+    }
+    lineDone_ = true;
+    return line;
+  }
+
+  std::u16string ReadChars(size_t count) {
+    const std::u16string chars = text_.substr(at_, count);
+    at_ += chars.size();
+    return chars.c_str();
+  }
+
+  Dialect dialect;
+
+ private:
+  bool AtEnd() const { return at_ == text_.size(); }
+  bool Sees(const std::u16string& set) const {
+    return !AtEnd() && set.find(text_[at_]) != set.npos;
+  }
+
+  bool Accept(const std::u16string& set) {
+    if (!Sees(set)) return false;
+    ++at_;
+    return true;
+  }
+
+  bool AcceptFieldEnd() {
+    lineDone_ = AtEnd() || Accept(dialect.lineEnds);
+    return lineDone_ || Accept(dialect.delimiters);
+  }
+
+  void SkipRestOfLine() {
+    while (!AtEnd() && !Accept(dialect.lineEnds)) ++at_;
+  }
+
+  bool SkipComments() {
+    while (Accept(dialect.comments)) {
+      SkipRestOfLine();
+      while (Accept(dialect.lineEnds)) continue;
+    }
+    return !AtEnd();
+  }
+
+  std::u16string text_;
+  std::vector<uint64_t> offsets_;
+  size_t at_ = 0;
+  bool lineDone_ = false;
+  bool started_ = false;
+};
+
+}  // namespace test
