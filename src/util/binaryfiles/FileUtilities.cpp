@@ -33,11 +33,17 @@ bool IsFileOlder(const kbl::String& pathA, const kbl::String& pathB) {
 
 uint64_t GetFileSizeOfPath(const kbl::String& path) { return OpenToRead(path)->GetSize(); }
 
+bool HasUnicodeBom(IFileIO* file) {
+  uint8_t first[sizeof kUnicodeBom] = {};
+  uint64_t read = 0;
+  file->Seek(0);
+  file->ReadSome(sizeof first, first, read);
+  return std::ranges::equal(first, kUnicodeBom);
+}
+
 bool IsUnicode(IFileIO* file) {
   try {
-    uint8_t first[sizeof kUnicodeBom];
-    file->ReadAt(0, sizeof first, first);
-    return std::ranges::equal(first, kUnicodeBom);
+    return HasUnicodeBom(file);
   } catch (const Exception&) {
     return false;
   }

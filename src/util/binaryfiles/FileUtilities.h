@@ -19,8 +19,9 @@ bool IsFileOlder(const kbl::String& pathA, const kbl::String& pathB);
 
 uint64_t GetFileSizeOfPath(const kbl::String& path);
 
-// Whether the file begins with kUnicodeBom; false if its first bytes cannot be read. Moves the
-// position.
+// Whether the file begins with kUnicodeBom. Moves the position.
+bool HasUnicodeBom(IFileIO* file);
+// The same, but false instead of a failure if the first bytes cannot be read.
 bool IsUnicode(IFileIO* file);
 bool IsUnicodeFile(const kbl::String& path);
 void WriteUnicodeBom(IFileIO* file);
