@@ -36,7 +36,7 @@ double SumOfColumns(const Path& path, size_t first, size_t last) {
 
 double CountLines(const Path& path) {
   const File file = Open(path, "rb");
-  std::vector<char> buffer(size_t{128} * 1024);
+  std::vector<char> buffer(size_t{512} * 1024);
   size_t lines = 0;
   while (const size_t size = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
     const std::string_view text(buffer.data(), size);

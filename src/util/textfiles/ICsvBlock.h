@@ -29,8 +29,7 @@ namespace qo::util::file {
 // - The reader keeps a position of its own, so others may move the file's at any time. Every read
 //   may move the file's: seek before you write.
 // - It caches bytes, which appending leaves valid. Who overwrites or cuts off bytes that it may
-// have
-//   read calls Seek, DiscardCache or ICsvChannels::Reset before the next read.
+//   have read calls Seek, DiscardCache or ICsvChannels::Reset before the next read.
 // - Once it has met the end of the data, it sees what was appended only after a seek.
 //
 // The end of the data is a result. A failure of the file or a memory shortage throws Exception and
@@ -89,7 +88,8 @@ class ICsvBlock {
   virtual CsvStatus ReadDouble(double& value) = 0;
   virtual CsvStatus ReadFloat(float& value) = 0;
 
-  // A field that NextValue has located. The reader stays where it is. ReadStringAt appends.
+  // A field that NextValue has located; a position of all ones is not told from any other. The
+  // reader stays where it is. ReadStringAt appends.
   virtual void ReadUInt8At(uint64_t position, uint16_t length, uint8_t& value) = 0;
   virtual void ReadInt8At(uint64_t position, uint16_t length, int8_t& value) = 0;
   virtual void ReadStringAt(uint64_t position, uint16_t length, kbl::String& value) = 0;

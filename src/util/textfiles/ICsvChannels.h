@@ -13,8 +13,8 @@ namespace qo::util::file {
 //
 // The slice just read and the one after it are found without a search, so reading on slice by
 // slice, in one column or in several by turns, stays linear. Others may use the block between two
-// calls, under its rules for sharing the file. Failures throw Exception and leave the object
-// usable.
+// calls, under its rules for sharing the file. Failures throw Exception or std::bad_alloc, and
+// leave the object usable.
 class ICsvChannels {
  public:
   // To be called when the lines have changed. Forgets all that was known of the file, the block's

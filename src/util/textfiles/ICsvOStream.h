@@ -13,7 +13,8 @@ namespace qo::util::file {
 // text waits in a temporary file, so any number of rows takes the same memory.
 //
 // It writes the dialect that the reader which created it has at the time; only the decimal point is
-// fixed at creation. After a failure, release the writer: the line it was at is unfinished.
+// fixed at creation. After a failure (Exception or std::bad_alloc), release the writer: the line it
+// was at is unfinished.
 class ICsvOStream {
  public:
   // Each writes one field, after a delimiter unless it is the first of its line.

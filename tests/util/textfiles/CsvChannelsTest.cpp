@@ -122,8 +122,8 @@ TEST_F(CsvChannelsTest, ReadingOnNeverStartsOver) {
       [&](uint64_t start) { Read(start, 100); },
   };
   for (const auto& readSlice : patterns) {
-    Open(Numbered(50000));
-    for (uint64_t start = 0; start < 50000; start += 500) readSlice(start);
+    Open(Numbered(150000));
+    for (uint64_t start = 0; start < 150000; start += 500) readSlice(start);
     EXPECT_LT(file_->bytesRead, 3 * file_->bytes.size());
   }
 }

@@ -12,7 +12,7 @@ CsvTokenizer::CsvTokenizer(const CsvConfigImp& config, IFileIO* file, CsvEncodin
     : config_(config), stream_(file, encoding, position), syntax_(config), token_(syntax_) {}
 
 // Returns the roles of the first character that has none of these, which stays unread.
-inline Roles CsvTokenizer::SkipCharsOf(Roles roles) {
+Roles CsvTokenizer::SkipCharsOf(Roles roles) {
   for (;;) {
     const Character next = stream_.Peek();
     const Roles found = syntax_.RolesOf(next);
@@ -22,7 +22,7 @@ inline Roles CsvTokenizer::SkipCharsOf(Roles roles) {
 }
 
 // Consumes characters up to and including the boundary, and returns the roles of that.
-inline Roles CsvTokenizer::SkipPast(const Boundary& boundary) {
+Roles CsvTokenizer::SkipPast(const Boundary& boundary) {
   for (;;) {
     stream_.ScanRun([&](auto run) { run.Skip(boundary.stops); });
     const Character next = stream_.Peek();
@@ -32,7 +32,7 @@ inline Roles CsvTokenizer::SkipPast(const Boundary& boundary) {
 }
 
 // The same, and what lies before the boundary becomes the token.
-inline Roles CsvTokenizer::CopyPast(const Boundary& boundary) {
+Roles CsvTokenizer::CopyPast(const Boundary& boundary) {
   token_.Clear();
   for (;;) {
     token_.Grow(stream_.ScanRun([&](auto run) { return run.Copy(boundary.stops, token_.Room()); }));
@@ -44,7 +44,7 @@ inline Roles CsvTokenizer::CopyPast(const Boundary& boundary) {
 }
 
 // At the start of a line, whose first character has the roles `next`.
-inline CsvTokenizer::Line CsvTokenizer::SkipCommentLines(Roles next) {
+CsvTokenizer::Line CsvTokenizer::SkipCommentLines(Roles next) {
   while (next & role::kComment) {
     stream_.Consume(stream_.Peek());
     SkipPast(syntax_.LineEnd());
@@ -53,7 +53,7 @@ inline CsvTokenizer::Line CsvTokenizer::SkipCommentLines(Roles next) {
   return next & role::kEndOfData ? Line::Done : Line::Open;
 }
 
-inline bool CsvTokenizer::HasField() {
+bool CsvTokenizer::HasField() {
   if (line_ == Line::Unchecked) [[unlikely]] {
     line_ = SkipCommentLines(syntax_.RolesOf(stream_.Peek()));
   }
@@ -61,24 +61,25 @@ inline bool CsvTokenizer::HasField() {
 }
 
 // Moves to the text of the field, and tells whether that is in quotes.
-inline bool CsvTokenizer::OpenField() {
+bool CsvTokenizer::OpenField() {
   const Roles first = SkipCharsOf(role::kTrim);
   if (!(first & role::kQuote) || (first & syntax_.FieldEnd().roles)) return false;
   stream_.Consume(stream_.Peek());
   return true;
 }
 
-inline void CsvTokenizer::CloseField(Roles end) noexcept {
+void CsvTokenizer::CloseField(Roles end) noexcept {
   if (end & syntax_.LineEnd().roles) line_ = Line::Done;
 }
 
-bool CsvTokenizer::SkipLine() {
+// This and the next two run once for every line of a column, so each is compiled as one piece.
+[[gnu::flatten]] bool CsvTokenizer::SkipLine() {
   if (HasField()) SkipPast(syntax_.LineEnd());
   line_ = SkipCommentLines(SkipCharsOf(role::kLineEnd));
   return line_ == Line::Open;
 }
 
-uint64_t CsvTokenizer::SkipFields(uint64_t count) {
+[[gnu::flatten]] uint64_t CsvTokenizer::SkipFields(uint64_t count) {
   uint64_t left = count;
   while (left > 0 && HasField()) {
     left -= stream_.ScanRun([&](auto run) {
@@ -92,12 +93,12 @@ uint64_t CsvTokenizer::SkipFields(uint64_t count) {
   return count - left;
 }
 
-Field CsvTokenizer::ReadField() {
+[[gnu::flatten]] Field CsvTokenizer::ReadField() {
   if (!HasField()) return {CsvStatus::NoField};
   return OpenField() ? ReadQuoted() : ReadUnquoted();
 }
 
-Field CsvTokenizer::ReadQuoted() {
+[[gnu::noinline]] Field CsvTokenizer::ReadQuoted() {
   const uint64_t position = stream_.Tell();
   const bool closed = CopyPast(syntax_.Quote()) & role::kQuote;
   CloseField(SkipPast(syntax_.FieldEnd()));
@@ -105,17 +106,18 @@ Field CsvTokenizer::ReadQuoted() {
   return {CsvStatus::Value, position, token_.Length()};
 }
 
-inline Field CsvTokenizer::ReadUnquoted() {
+Field CsvTokenizer::ReadUnquoted() {
   const uint64_t position = stream_.Tell();
   CloseField(CopyPast(syntax_.FieldEnd()));
   const uint64_t length = token_.Trim();
   if (length == 0) return {CsvStatus::Empty, position};
-  const Field field{CsvStatus::Value, position, length};
-  if (length == config_.noValue.size() && IsNoValue(field)) return {CsvStatus::Empty};
-  return field;
+  if (length == config_.noValue.size() && IsNoValue(position)) return {CsvStatus::Empty};
+  return {CsvStatus::Value, position, length};
 }
 
-bool CsvTokenizer::IsNoValue(const Field& field) {
+// For a field that is as long as the marker.
+[[gnu::noinline]] bool CsvTokenizer::IsNoValue(uint64_t position) {
+  const Field field{CsvStatus::Value, position, config_.noValue.size()};
   std::u16string overflow;
   return std::ranges::equal(TextOf(field, overflow), config_.noValue, {}, ToLowerAscii);
 }

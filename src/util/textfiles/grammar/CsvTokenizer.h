@@ -68,7 +68,7 @@ class CsvTokenizer {
   void CloseField(Roles end) noexcept;
   Field ReadQuoted();
   Field ReadUnquoted();
-  bool IsNoValue(const Field& field);
+  bool IsNoValue(uint64_t position);
 
   const CsvConfigImp& config_;
   Line line_ = Line::Unchecked;

@@ -8,10 +8,10 @@
 namespace qo::util::file {
 namespace {
 
-// Small enough to be scanned while it is still in the processor's cache.
-constexpr size_t kLargestFill = size_t{128} * 1024;
+// Beyond this, the system calls saved no longer make up for overflowing the processor's cache.
+constexpr size_t kLargestFill = size_t{512} * 1024;
 // Bytes that were read stay until the room is needed, for the next column of the same lines.
-constexpr size_t kCapacity = 2 * kLargestFill;
+constexpr size_t kCapacity = kLargestFill + kLargestFill / 2;
 
 }  // namespace
 
