@@ -115,7 +115,8 @@ FileDataType GuessCellType(const char16_t* text, const CoTaskVector<kbl::String>
 bool MatchTimeFormat(const char16_t* text, const CoTaskVector<kbl::String>& formats,
                      uint64_t& index) {
   const std::u16string_view view = kbl::ViewOf(text);
-  if (view.empty() || formats.IsEmpty()) return false;
+  // A "-" that stands for a missing number is part of most written times, but is none.
+  if (std::ranges::none_of(view, IsDigit<char16_t>) || formats.IsEmpty()) return false;
   const auto* match = std::ranges::find_if(
       formats, [&](const kbl::String& pattern) { return Reproduces(pattern, view); });
   index = static_cast<uint64_t>(match - formats.begin());
