@@ -9,15 +9,17 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-add_compile_options(
+set(RVLCSV_CXX_OPTIONS
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast
   -Wnon-virtual-dtor -Woverloaded-virtual
   -ffp-contract=off) # a fused multiply-add would make values depend on the processor
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${RVLCSV_CXX_OPTIONS}>")
 
 if(WIN32)
   add_link_options(-static) # no runtime DLLs to ship
 else()
   add_compile_options(-fno-semantic-interposition)
+  add_compile_options(-ffunction-sections -fdata-sections) # the linker drops what is never called
 endif()
 
 # rvlcsv_layer(<name> SOURCES <file>... [USES <layer>...])

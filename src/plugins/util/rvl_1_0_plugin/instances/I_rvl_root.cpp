@@ -1,0 +1,40 @@
+#include "plugins/util/rvl_1_0_plugin/instances/I_rvl_root.h"
+
+#include "plugins/util/rvl_1_0_plugin/HostObjects.h"
+#include "plugins/util/rvl_1_0_plugin/ModelNames.h"
+#include "plugins/util/rvl_1_0_plugin/data/IRootData.h"
+#include "plugins/util/rvl_1_0_plugin/elements/Relations.h"
+
+namespace rvl_1_0 {
+namespace {
+
+void ReferToFirst(EntityElem& entity, uint32_t count, ValueBlock& block) {
+  InstanceList instances;
+  CollectInstances(instances, entity, count);
+  SetReferenceValues(instances, block);
+}
+
+}  // namespace
+
+IRvlBase& I_rvl_root::GetData() { return GetRootData(); }
+
+void I_rvl_root::GetValue(ValueBlock& block) {
+  const IRootData& file = GetRootData();
+  const qo::kbl::String name = NameOf(*block.GetAttribute());
+  if (name.View() == attributes::kGroups) {
+    ReferToFirst(EntityNamed(entities::kGroup), file.GetGroupCount(), block);
+  } else if (name.View() == attributes::kRegisterComments) {
+    ReferToFirst(EntityNamed(entities::kRegisterComment), file.GetRegisterCommentCount(), block);
+  } else {
+    GetDataValue(name, block);
+  }
+}
+
+uint32_t I_rvl_root::GetValueCount(Holdrix::IAttributeVu& attribute) {
+  const qo::kbl::String name = NameOf(attribute);
+  if (name.View() == attributes::kGroups) return GetRootData().GetGroupCount();
+  if (name.View() == attributes::kRegisterComments) return GetRootData().GetRegisterCommentCount();
+  return GetDataValueCount(name);
+}
+
+}  // namespace rvl_1_0

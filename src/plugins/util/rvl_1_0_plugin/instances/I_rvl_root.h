@@ -1,0 +1,19 @@
+#pragma once
+
+#include "plugins/util/rvl_1_0_plugin/instances/DataInstance.h"
+
+namespace rvl_1_0 {
+
+// The file, with its relations "channelgroups" and "registercomments".
+class I_rvl_root : public DataInstance {
+ public:
+  using DataInstance::DataInstance;
+
+  void GetValue(ValueBlock& block) override;
+  uint32_t GetValueCount(Holdrix::IAttributeVu& attribute) override;
+
+ private:
+  IRvlBase& GetData() override;
+};
+
+}  // namespace rvl_1_0
