@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/FormatWide.h"
+#include "platform/CodePage.h"
 
 using namespace std::literals;
 using qo::kbl::String;
@@ -35,8 +36,9 @@ TimeRecord RecordOf(const Timestamp& time) {
 TableSyntax::TableSyntax(const CsvSettings& settings)
     : delimiters(settings.GetDelimiters()),
       trimmed(settings.GetTrimCharacters()),
-      comments(settings.GetCommentCharacters()) {
-  if (settings.IsStringSignSet() && !settings.IsModelForm()) quote = settings.GetStringSign();
+      comments(settings.GetCommentCharacters()),
+      quotesTexts(settings.IsStringSignSet() && !settings.IsModelForm()) {
+  if (settings.IsStringSignSet()) quote = settings.GetStringSign();
 }
 
 RowWriter::RowWriter(file::ICsvBlock& reader, const TableSyntax& syntax, Lines lines)
@@ -45,8 +47,11 @@ RowWriter::RowWriter(file::ICsvBlock& reader, const TableSyntax& syntax, Lines l
       lines_(lines),
       out_(Adopt(reader.CreateOStream())),  // throws if there is no delimiter
       delimiter_(syntax.delimiters.Lowest()),
+      quotesProtect_(DoQuotesProtect()),
+      swallowsDelimiter_(syntax.trimmed.Contains(delimiter_)),
+      swallowsLineEnd_(syntax.trimmed.Contains(u'\r') && syntax.trimmed.Contains(u'\n')),
       checksNumbers_(CanNumbersInterfere()) {
-  Require(AsRead(String(1, delimiter_))[0] == delimiter_);
+  Require(IsReadAsWritten(delimiter_));
 }
 
 void RowWriter::WriteEmpty() {
@@ -89,15 +94,40 @@ void RowWriter::Write(const Timestamp& value) {
 }
 
 void RowWriter::Write(const String& value) {
-  Admit(value, syntax_.quote);
+  if (!syntax_.quotesTexts) {
+    Admit(value, std::nullopt);
+  } else if (quotesProtect_) {
+    Admit(value, syntax_.quote);
+  } else {
+    const String sign(1, *syntax_.quote);
+    Admit(sign + value + sign, std::nullopt);
+  }
   out_->WriteString(value);
 }
 
 void RowWriter::EndRow() {
   while (isEmptyLine_) WriteEmpty();
+  Require(!(endsInBlank_ && swallowsLineEnd_));
   cells_ = 0;
   isEmptyLine_ = true;
-  swallowsDelimiter_ = false;
+  endsInBlank_ = false;
+}
+
+bool RowWriter::IsReadAsWritten(char16_t ch) const {
+  return kNeverInACell.find(ch) == kNeverInACell.npos && AsRead(String(1, ch))[0] == ch;
+}
+
+bool RowWriter::LeavesQuoteOpen(std::u16string_view text) const {
+  if (!syntax_.quote) return false;
+  const size_t first = text.find_first_not_of(syntax_.trimmed.Members());
+  return first != text.npos && text.rfind(*syntax_.quote) == first;
+}
+
+// To a reader, a character with a second meaning is no quote.
+bool RowWriter::DoQuotesProtect() const {
+  const std::optional<char16_t> quote = syntax_.quote;
+  return quote && !syntax_.trimmed.Contains(*quote) && !syntax_.delimiters.Contains(*quote) &&
+         IsReadAsWritten(*quote);
 }
 
 // In any sensible dialect no number can break the table, and none needs to be looked at.
@@ -106,6 +136,7 @@ bool RowWriter::CanNumbersInterfere() const {
   const std::u16string anywhere = std::u16string(leading) + u"+e" + reader_.GetDecimalPoint();
   return ContainsAny(leading, syntax_.comments) || ContainsAny(leading, syntax_.trimmed) ||
          ContainsAny(anywhere, syntax_.delimiters) ||
+         (syntax_.quote && leading.find(*syntax_.quote) != leading.npos) ||
          anywhere.find_first_of(kNeverInACell) != anywhere.npos;
 }
 
@@ -115,8 +146,8 @@ void RowWriter::AdmitInteger(int64_t value) {
 }
 
 void RowWriter::AdmitHarmless() {
-  Require(!swallowsDelimiter_);
-  isEmptyLine_ = false;
+  Require(!(endsInBlank_ && swallowsDelimiter_));
+  isEmptyLine_ = endsInBlank_ = false;
   ++cells_;
 }
 
@@ -129,7 +160,15 @@ void RowWriter::Admit(const String& text, std::optional<char16_t> quote) {
 // A code page replaces what it lacks, and the replacement may be a delimiter.
 String RowWriter::AsRead(const String& text) const {
   if (reader_.GetEncoding() == file::CsvEncoding::Utf16) return text;
-  return String(qo::kbl::LocalString(text));
+  if (reader_.GetEncoding() != file::CsvEncoding::Ansi) return String(qo::kbl::LocalString(text));
+
+  // ANSI is written in 1252, a byte for each unit, whichever code page the system reads it in.
+  std::string bytes(text.Length(), '\0');
+  const auto [error, length] =
+      platform::Narrow(platform::CodePage::Windows1252, text.View(), bytes.data(),
+                       qo::kbl::NumericCast<int32_t>(bytes.size()));
+  Require(error == platform::Error::None);
+  return {bytes.data(), bytes.data() + length};
 }
 
 void RowWriter::AdmitAsRead(std::u16string_view text, std::optional<char16_t> quote) {
@@ -137,6 +176,7 @@ void RowWriter::AdmitAsRead(std::u16string_view text, std::optional<char16_t> qu
   // A quote in the text ends the protection.
   const size_t protectedLength = quote ? std::min(text.find(*quote), text.size()) : 0;
   Require(!ContainsAny(text.substr(protectedLength), syntax_.delimiters));
+  Require(quote || !LeavesQuoteOpen(text));
 
   if (cells_ == 0 && lines_ == Lines::Data) {
     Require(!syntax_.comments.Contains(quote ? *quote : text.empty() ? delimiter_ : text[0]));
@@ -144,6 +184,6 @@ void RowWriter::AdmitAsRead(std::u16string_view text, std::optional<char16_t> qu
 
   const bool isBlank = !quote && text.find_first_not_of(syntax_.trimmed.Members()) == text.npos;
   if (!isBlank) return AdmitHarmless();
-  swallowsDelimiter_ = syntax_.trimmed.Contains(delimiter_);
+  endsInBlank_ = true;
   isEmptyLine_ = cells_++ == 0 && text.empty();
 }

@@ -17,15 +17,18 @@ struct TableSyntax {
   file::CharacterSet delimiters;
   file::CharacterSet trimmed;
   file::CharacterSet comments;
-  std::optional<char16_t> quote;  // in which texts are written
+  std::optional<char16_t> quote;
+  bool quotesTexts;  // model form writes them bare, even if there is a quote
 };
 
 // Composes lines of cells that will be read as the same lines and cells again.
 //
 // CSV has no escapes, so some cells cannot be written. They throw cErrCodeVu::InvalidState:
 // - one with a line end or a NUL in it, or with a delimiter that no quote protects;
+// - one that opens a quote and does not close it;
 // - one that would make a data row begin with a comment character;
-// - one that follows an empty cell, where trimming swallows delimiters.
+// - one that follows an empty cell, where trimming swallows delimiters;
+// - an empty one at the end of a line, where trimming swallows line ends.
 class RowWriter {
  public:
   enum class Lines { Header, Data };
@@ -57,6 +60,9 @@ class RowWriter {
   void AdmitAsRead(std::u16string_view text, std::optional<char16_t> quote);
 
   qo::kbl::String AsRead(const qo::kbl::String& text) const;
+  bool IsReadAsWritten(char16_t ch) const;
+  bool LeavesQuoteOpen(std::u16string_view text) const;
+  bool DoQuotesProtect() const;
   bool CanNumbersInterfere() const;
 
   file::ICsvBlock& reader_;
@@ -64,10 +70,13 @@ class RowWriter {
   const Lines lines_;
   const file::CsvOStreamPtr out_;
   const char16_t delimiter_;
+  const bool quotesProtect_;
+  const bool swallowsDelimiter_;
+  const bool swallowsLineEnd_;
   const bool checksNumbers_;
 
   // The line so far.
   uint32_t cells_ = 0;
   bool isEmptyLine_ = true;
-  bool swallowsDelimiter_ = false;
+  bool endsInBlank_ = false;
 };

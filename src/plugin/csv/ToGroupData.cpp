@@ -116,7 +116,7 @@ void ToGroupData::Flush() {
 
 void ToGroupData::AppendRows(uint32_t written, uint32_t total) {
   const bool continues = written > 0;
-  if (continues && shared_.lastInFile != this) throw cErrCodeVu::InvalidState;
+  if ((continues || hasHeaderInFile_) && shared_.lastInFile != this) throw cErrCodeVu::InvalidState;
 
   // All text is composed before the file is touched.
   RowWriter lead = NewWriter(RowWriter::Lines::Header);

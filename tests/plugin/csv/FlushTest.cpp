@@ -114,6 +114,10 @@ TEST_F(FlushTest, RefusesACellThatWouldBreakTheTable) {
       {trimmed, u" ", u"x", nullptr},
       {trimmed, u"x", u"", "x,"},
       {trimmed + quotes, u"", u"x", "'','x'"},
+      {u"<trimcharacters>\r\n</trimcharacters>", u"x", u"", nullptr},
+      {u"<trimcharacters>\r\n</trimcharacters>", u"", u"x", ",x"},
+      {u"<trimcharacters>'</trimcharacters>" + quotes, u"x", u"a,b", nullptr},
+      {u"<trimcharacters>'</trimcharacters>" + quotes, u"x", u"y", "'x','y'"},
   };
   for (const auto& entry : cases) {
     SCOPED_TRACE(&entry - cases);
@@ -134,7 +138,7 @@ TEST_F(FlushTest, RefusesACellThatWouldBreakTheTable) {
   }
 }
 
-TEST_F(FlushTest, RefusesNumbersTimesAndNamesThatWouldBreakTheTable) {
+TEST_F(FlushTest, RefusesWhatWouldBreakTheTableOfANewFile) {
   const std::pair<std::u16string, TypedValues> cases[] = {
       {u"<delimiter>-</delimiter>", Record<int32_t>({1, -1})},
       {u"<delimiter>.,</delimiter>", Record<double>({1, 1.5})},
@@ -143,6 +147,9 @@ TEST_F(FlushTest, RefusesNumbersTimesAndNamesThatWouldBreakTheTable) {
       {u"<delimiter>a</delimiter>", Record<int32_t>({1})},
       {u"<delimiter>\u2502</delimiter>", Record<int32_t>({1})},
       {u"<delimiter></delimiter>", Record<int32_t>({1})},
+      {u"<delimiter>;\n</delimiter>", Record<int32_t>({1})},
+      {u"<stringsign>-</stringsign>", Record<int32_t>({1, -1})},
+      {u"<stringsign>'</stringsign>", Record<String>({u"'tis", u"x"})},
   };
   for (const auto& entry : cases) {
     Open(kModelForm + entry.first);
@@ -175,6 +182,13 @@ TEST_F(FlushTest, OnlyTheLastGroupOfAFileCanGrow) {
   Append(Channel(0), Record<int32_t>({5}));
   EXPECT_EQ(Flush(), cErrCodeVu::InvalidState);
   EXPECT_EQ(Bytes(), "x\n1\r\na\tb\r\n2\t3\r\n\t4");
+
+  Write("1st\nNaN\n");  // a header without rows
+  Open(u"<multiheader>yes</multiheader>");
+  AddGroup({Record<int32_t>({2})});
+  root_->Flush();
+  Append(Channel(0), Record<int32_t>({5}));
+  EXPECT_EQ(Flush(), cErrCodeVu::InvalidState);
 }
 
 TEST_F(FlushTest, AFailedFlushLeavesTheFileAndARetryWritesEachRowOnce) {
