@@ -4,12 +4,14 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/ErrorCode.h"
 #include "host/ToIntMsgVu.h"
 #include "host/values/TypedValues.h"
 #include "samplehost/Host.h"
+#include "support/Checks.h"
 
 namespace test {
 
@@ -40,6 +42,12 @@ Holdrix::cErrCodeVu CodeOf(Action action) {
   } catch (const Holdrix::ToIntMsgVu& record) {
     return record.GetCode();
   }
+}
+
+// The text of the record that `action` throws.
+template <typename Action>
+std::u16string MessageOf(Action action) {
+  return Text(Thrown<Holdrix::ToIntMsgVu>(action).GetText());
 }
 
 // Between records and vectors: `Record<double>({1, 2})`, `Elements<double>(record)`.

@@ -19,12 +19,9 @@ using Holdrix::plugin::IInfo;
 using Holdrix::plugin::IInterface;
 using qo::kbl::String;
 using test::CodeOf;
+using test::MessageOf;
 using test::Text;
 using Code = Holdrix::cErrCodeVu;
-
-std::u16string MessageOf(const std::function<void()>& action) {
-  return Text(test::Thrown<Holdrix::ToIntMsgVu>(action).GetText());
-}
 
 class DriverTest : public test::HostFixture {
  protected:

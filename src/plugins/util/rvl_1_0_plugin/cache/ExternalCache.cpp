@@ -38,11 +38,11 @@ ExternalCache::IFile& ExternalCache::GetFile() {
   if (fileName_.IsEmpty()) {
     throw ToIntMsgVu(kNoFileName) << u"No filename was set for temporary file!";
   }
-  UsingStore([this] { CreateFile(); });
+  UsingStore([this] { OpenStore(); });
   return *file_;
 }
 
-void ExternalCache::CreateFile() {
+void ExternalCache::OpenStore() {
   if (!io_) {
     auto io = Adopt(qo::util::file::CreateFileIO(fileName_, /*readOnly=*/false));
     io->Open(qo::util::file::OpenMode::Create);

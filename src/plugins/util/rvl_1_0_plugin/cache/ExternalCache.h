@@ -31,7 +31,7 @@ class ExternalCache {
   void WriteValues(const ValueBlock& block, IChannel& channel);
 
  private:
-  void CreateFile();
+  void OpenStore();
 
   qo::util::file::FileIOPtr io_;  // set once the file on the disk is ours
   qo::util::file::bin::IFilePtr file_;

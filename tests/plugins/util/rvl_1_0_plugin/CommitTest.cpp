@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "plugins/util/rvl_1_0_plugin/ModelFixture.h"
+#include "support/TempFolder.h"
+
+namespace rvl_1_0 {
+namespace {
+
+using namespace test;
+using qo::kbl::String;
+
+class CommitTest : public ModelFixture {
+ protected:
+  MemoryChannel& Channel(size_t index) { return file.groups.at(0).channels.at(index); }
+};
+
+TEST_F(CommitTest, CanBeRepeatedWhateverTheHostLeftOutOrPutElsewhere) {
+  Open();
+  model->LoadAllInstances();
+  for (const auto* entity : {u"short_sequence", u"long_sequence"}) CountOf(entity);
+  InstElem& group = AddGroup(u"g");
+  const Column bytes = AddColumn(group, u"bytes", Record<uint8_t>({1}));
+  InstElem& bare = AddChannel(group, u"bare", HostDataType::Float32);
+  InstElem& generated = AddGenerated(group, u"ramp", Record<int32_t>({10, 3}), 3);
+  const Column empty = AddColumn(group, u"empty", Record<double>({}));
+  model->Commit();
+  model->Commit();
+
+  EXPECT_EQ(file.flushes, 2);
+  EXPECT_EQ(Channel(2).values, Record<int32_t>({10, 13, 16}));
+  EXPECT_EQ(Channel(2).writes.size(), 1u);
+  EXPECT_EQ(Related(bytes.localColumn, u"values"), Keys{u"<byte_sequence>0 0</byte_sequence>"});
+  EXPECT_EQ(Related(generated, u"values"), Keys{u"<double_sequence>0 2</double_sequence>"});
+  EXPECT_EQ(Related(bare, u"local_columns"), Keys{});
+  EXPECT_EQ(Related(empty.localColumn, u"submatrix"), Keys{});
+  EXPECT_EQ(Related(group, u"submatrices"), Keys{u"<submatrix>0 2</submatrix>"});
+
+  AddColumn(group, u"later", Texts({u"x"}));
+  model->Commit();
+  EXPECT_EQ(Channel(4).values, Texts({u"x"}));
+}
+
+TEST_F(CommitTest, WhatTheFileRefusesBecomesInvalid) {
+  Open();
+  InstElem& group = AddGroup(u"refused");
+  const Column first = AddColumn(group, u"a", Record<double>({0, 1}));
+  const Column second = AddColumn(group, u"b", Record<double>({0, 2}));
+  InstElem& submatrix = MakeImplicit(first.localColumn, 3);
+  MakeImplicit(second.localColumn, 3);
+  Relate(second.localColumn, u"submatrix", submatrix, 1);
+  model->Commit();
+
+  for (InstElem* instance : {&group, &first.channel, &second.localColumn, &submatrix}) {
+    EXPECT_FALSE(instance->IsValid());
+    EXPECT_EQ(CodeOf([&] { Get(*instance, u"name"); }), Code::InvalidInstance);
+  }
+  EXPECT_EQ(KeyOf(group), u"<rvl_channelgroup>#1</rvl_channelgroup>");
+  EXPECT_EQ(Related(Root(), u"channelgroups"), Keys{});
+}
+
+TEST_F(CommitTest, TheHostCanMendWhatMadeItFail) {
+  Open();
+  const auto commit = [&] { return CodeOf([&] { model->Commit(); }); };
+  const Column column = AddColumn(AddGroup(u"g"), u"bad", Texts({u"1"}));
+  file.readOnly = true;
+  EXPECT_EQ(commit(), Code::ReadOnly);
+  file.readOnly = false;
+  EXPECT_EQ(commit(), Code::InvalidState);
+
+  Set(column.channel, u"name", Texts({u"good"}));
+  column.channel.TruncateValue(AttributeByName(column.channel, u"datatype"), 0);
+  EXPECT_EQ(commit(), Code::InvalidState);
+  Set(column.channel, u"datatype", Texts({u"DT_DOUBLE"}));
+  EXPECT_EQ(commit(), Code::TypeMismatch);
+  EXPECT_EQ(commit(), Code::TypeMismatch);
+  EXPECT_EQ(Get(column.sequence, u"values"), Texts({u"1"}));
+  EXPECT_EQ(file.flushes, 0);
+
+  column.sequence.TruncateValue(AttributeByName(column.sequence, u"values"), 0);
+  Set(column.sequence, u"values", Record<double>({1}));
+  EXPECT_EQ(commit(), Code::NoError);
+  EXPECT_EQ(Channel(0).name, u"good");
+  EXPECT_EQ(Channel(0).values, Record<double>({1}));
+}
+
+TEST_F(CommitTest, ReorderedChannelsStillLeadToTheValuesOfTheirPlace) {
+  MemoryGroup& data = file.Add(u"g");
+  for (const double value : {0, 1}) data.Add(u"a", Record<double>({value}));
+  Open();
+  InstElem &first = Find(u"rvl_channel", u"0 0"), &second = Find(u"rvl_channel", u"0 1");
+  Relate(Find(u"rvl_channelgroup", u"0"), u"channels", second, 1);
+  Relate(Find(u"rvl_channelgroup", u"0"), u"channels", first, 2);
+  model->Commit();
+
+  EXPECT_EQ(KeyOf(second), u"<rvl_channel>0 0</rvl_channel>");
+  InstElem& column = *GetRelatedInstance(second, u"local_columns");
+  EXPECT_EQ(Get(*GetRelatedInstance(column, u"values"), u"values"), Record<double>({0}));
+}
+
+TEST_F(CommitTest, GeneratesValuesOfTheParametersType) {
+  const Timestamp noon(int64_t{43200}, 0.0), later(int64_t{43202}, 0.0);
+  const std::pair<TypedValues, TypedValues> cases[] = {
+      {Record<uint8_t>({250, 6}), Record<uint8_t>({250, 0})},
+      {Record<int16_t>({-1, -2, 9}), Record<int16_t>({-1, -3})},
+      {Record<int32_t>({10}), Record<int32_t>({10, 10})},
+      {Record<int64_t>({INT64_MAX, 1}), Record<int64_t>({INT64_MAX, INT64_MIN})},
+      {Record<float>({1, 0.5}), Record<float>({1, 1.5})},
+      {Record<Timestamp>({noon, Timestamp(2.0)}), Record<Timestamp>({noon, later})},
+      {Record<Timestamp>({noon}), Record<Timestamp>({noon, noon})},
+      {Texts({u"a"}), Texts({u"a"})},
+      {Record<uint32_t>({1, 1}), Record<uint32_t>({1, 1})},
+  };
+  for (const auto& [parameters, expected] : cases) {
+    TypedValues values;
+    GlobalObj::GenerateLinear(2, parameters, values);
+    EXPECT_EQ(values, expected) << static_cast<int>(parameters.GetType());
+  }
+}
+
+TEST_F(CommitTest, ExpandsOnlyWhatIsImplicitAndComplete) {
+  const struct {
+    const char16_t* representation;
+    std::vector<double> parameters;
+    int32_t rows;
+    Code code;
+    std::vector<double> values;  // the sequence starts as {7, 1}
+  } cases[] = {
+      {u"implicit_linear", {1, 2}, 3, Code::NoError, {1, 3, 5}},
+      {u"implicit_constant", {5}, 3, Code::NoError, {5, 5, 5}},
+      {u"implicit_linear", {}, 3, Code::NoError, {7, 8, 9}},
+      {u"implicit_linear", {}, 1, Code::NoError, {7}},
+      {u"implicit_linear", {1, 2}, 0, Code::NoError, {7, 1}},
+      {u"Implicit_Linear", {1, 2}, 3, Code::NoError, {7, 1}},
+      {u"raw_linear", {0, 1}, 3, Code::NoError, {7, 1}},
+      {u"raw_linear", {-0.0, 1}, 3, Code::InvalidState, {7, 1}},
+      {u"raw_linear", {0, 1.0000000000000004}, 3, Code::InvalidState, {7, 1}},
+      {u"raw_linear", {0, 1, 0}, 3, Code::InvalidState, {7, 1}},
+  };
+  Open();
+  InstElem& group = AddGroup(u"g");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const Column column = AddColumn(group, u"a", Record<double>({7, 1}));
+    MakeImplicit(column.localColumn, c.rows);
+    Set(column.localColumn, u"sequence_representation", Texts({c.representation}));
+    Set(column.localColumn, u"generation_parameters", Record(c.parameters));
+    EXPECT_EQ(CodeOf([&] { model->MaterializeImplicitColumn(column.localColumn); }), c.code);
+    EXPECT_EQ(Elements<double>(Get(column.sequence, u"values")), c.values);
+    const bool expanded = c.values != std::vector<double>{7, 1};
+    EXPECT_EQ(Get(column.localColumn, u"sequence_representation"),
+              Texts({expanded ? u"explicit" : c.representation}));
+  }
+}
+
+// A file with one column gets one of each kind and a second group. `path` is for the external
+// cache.
+void CommitDespite(const Attempt& attempt, const String& path) {
+  Rig rig;
+  rig.file.Add(u"old").Add(u"old", Record<int16_t>({1}));
+  rig.file.path = path;
+  rig.Open();
+  InstElem& old = rig.Find(u"rvl_channelgroup", u"0");
+  rig.MakeImplicit(rig.AddColumn(old, u"ramp", Record<int32_t>({10, 3})).localColumn, 3);
+  InstElem& refused = rig.AddColumn(old, u"refused", Record<float>({1})).channel;
+  InstElem& group = rig.AddGroup(u"new");
+  rig.AddGenerated(group, u"generated", Record<double>({1, 0.5}), 2);
+  const Rig::Column text = rig.AddColumn(group, u"text", Texts({u"x", u"y"}));
+  Rig::Set(text.localColumn, u"flags", Record<int16_t>({15, 0}));
+  NamedValueBlock unit(u"unit", 0, 0);
+  unit.Values() = u"m";
+  text.channel.SetCustomProperty(unit);
+
+  if (!attempt([&] { rig.model->Commit(); })) rig.model->Commit();
+
+  ASSERT_EQ(rig.file.groups.size(), 2u);
+  auto &first = rig.file.groups[0].channels, &second = rig.file.groups[1].channels;
+  ASSERT_TRUE(first.size() == 2 && second.size() == 2);
+  EXPECT_EQ(rig.file.groups[1].name + first[1].name + second[1].name, u"newramptext");
+  EXPECT_EQ(Elements<int32_t>(first[1].values), (std::vector{10, 13, 16}));
+  EXPECT_EQ(Elements<double>(second[0].values), (std::vector{1.0, 1.5}));
+  EXPECT_EQ(second[1].values, Texts({u"x", u"y"}));
+  EXPECT_EQ(second[1].flags, Record<int16_t>({15, 0}));
+  EXPECT_EQ(second[1].properties[u"unit"], unit.Values());
+  EXPECT_FALSE(refused.IsValid());
+  EXPECT_EQ(rig.KeyOf(text.sequence), u"<string_sequence>1 1</string_sequence>");
+  EXPECT_EQ(rig.file.flushes, 1);
+}
+
+TEST_F(CommitTest, AfterAShortageTheNextOneWritesEverythingOnce) {
+  const auto journey = [](const Attempt& attempt) { CommitDespite(attempt, u""); };
+  SweepAttempts(Request::Allocation, journey);
+  SweepRefusals(journey);
+}
+
+TEST_F(CommitTest, AfterAFailureOfTheExternalCacheTheNextOneWritesEverythingOnce) {
+  const TempFolder folder;
+  const auto journey = [&](const Attempt& attempt) { CommitDespite(attempt, folder.Path(u"run")); };
+  SweepAttempts(Request::AnyFileOperation, journey);
+  SweepAttempts(Request::Allocation, journey);
+  EXPECT_EQ(folder.List(), TempFolder::Names{});
+}
+
+}  // namespace
+}  // namespace rvl_1_0
