@@ -6,7 +6,19 @@ SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp
 # $(call build,PRESET[,TARGET])
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) $(if $(2),--target $(2))
 
-.PHONY: test test-sanitize test-windows bench format check-format clean
+# The file, or the parameter string, that `make run` shows.
+FILE = examples/weather.csv
+
+.DEFAULT_GOAL := test
+.PHONY: run test test-sanitize test-windows bench format check-format clean
+
+run: export RVLHOST_ARGUMENT := $(value FILE)
+run:
+	@tools/install-packages $(TOOLS) googletest
+	@mkdir -p build
+	@test -x build/linux/rvlhost || echo "Building; this takes a minute or two." >&2
+	@($(call build,linux,rvlhost)) >build/run.log 2>&1 || { cat build/run.log >&2; exit 1; }
+	@build/linux/rvlhost "$$RVLHOST_ARGUMENT"
 
 test:
 	@tools/install-packages $(TOOLS) googletest

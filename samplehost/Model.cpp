@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "host/ErrorCode.h"
-#include "samplehost/CopyValues.h"
+#include "samplehost/Values.h"
 
 namespace samplehost {
 namespace {

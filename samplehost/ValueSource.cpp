@@ -1,6 +1,6 @@
 #include "samplehost/ValueSource.h"
 
-#include "samplehost/CopyValues.h"
+#include "samplehost/Values.h"
 
 namespace samplehost {
 

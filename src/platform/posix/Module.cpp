@@ -6,6 +6,8 @@
 
 namespace platform {
 
+std::u16string ModuleFileName(const std::u16string& name) { return u"lib" + name + u".so"; }
+
 ModuleHandle LoadModule(const char16_t* path) {
   return dlopen(NativePath(path).CStr(), RTLD_NOW | RTLD_LOCAL);
 }

@@ -36,31 +36,38 @@ std::optional<char32_t> DecodeFirst(std::string_view text) {
   return valid ? std::optional(code) : std::nullopt;
 }
 
+// Calls `put` with each byte of the text in UTF-8.
+template <typename Put>
+void Encode(std::u16string_view text, Put put) {
+  constexpr char32_t kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t code = text[i];
+    if (IsEscapedByte(code)) {
+      put(static_cast<char>(code - kLowSurrogates));
+      continue;
+    }
+    if (IsHighSurrogate(code) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      code = kFirstSupplementary + ((code & 0x3FF) << 10 | (text[++i] & 0x3FFu));
+    }
+    size_t following = EncodedLength(code) - 1;
+    put(static_cast<char>(kLeadBits[following] | code >> 6 * following));
+    while (following-- > 0) put(static_cast<char>(0x80 | (code >> 6 * following & 0x3F)));
+  }
+}
+
 }  // namespace
 
 NativePath::NativePath(std::u16string_view path) noexcept {
-  for (size_t i = 0; i < path.size(); ++i) {
-    const char32_t unit = path[i];
-    if (IsHighSurrogate(unit) && i + 1 < path.size() && IsLowSurrogate(path[i + 1])) {
-      Append(kFirstSupplementary + ((unit & 0x3FF) << 10 | (path[++i] & 0x3FFu)));
-    } else if (IsEscapedByte(unit)) {
-      AppendByte(unit - kLowSurrogates);
-    } else {
-      Append(unit);
-    }
-  }
+  Encode(path, [this](char byte) {
+    if (length_ < PATH_MAX) bytes_[length_++] = byte;
+  });
   bytes_[length_] = '\0';
 }
 
-void NativePath::Append(char32_t code) noexcept {
-  constexpr char32_t kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
-  size_t following = EncodedLength(code) - 1;
-  AppendByte(kLeadBits[following] | code >> 6 * following);
-  while (following-- > 0) AppendByte(0x80 | (code >> 6 * following & 0x3F));
-}
-
-void NativePath::AppendByte(char32_t byte) noexcept {
-  if (length_ < PATH_MAX) bytes_[length_++] = static_cast<char>(byte);
+std::string ToNativeText(std::u16string_view text) {
+  std::string bytes;
+  Encode(text, [&](char byte) { bytes += byte; });
+  return bytes;
 }
 
 std::u16string FromNativePath(std::string_view path) {

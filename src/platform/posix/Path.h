@@ -16,12 +16,12 @@ class NativePath {
   size_t Length() const noexcept { return length_; }
 
  private:
-  void Append(char32_t code) noexcept;
-  void AppendByte(char32_t byte) noexcept;
-
   char bytes_[PATH_MAX + 1];  // a path cut to this is still too long for the system
   size_t length_ = 0;
 };
+
+// The same for a text of any length.
+std::string ToNativeText(std::u16string_view text);
 
 // The reverse. A byte that is no UTF-8 becomes the lone surrogate 0xDC00 + byte, which NativePath
 // turns back into that byte, so that every name the system reports can be opened.

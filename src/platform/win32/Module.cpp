@@ -4,6 +4,8 @@
 
 namespace platform {
 
+std::u16string ModuleFileName(const std::u16string& name) { return name + u".dll"; }
+
 ModuleHandle LoadModule(const char16_t* path) { return LoadLibraryW(Native(path)); }
 
 void UnloadModule(ModuleHandle module) noexcept { FreeLibrary(static_cast<HMODULE>(module)); }
