@@ -8,7 +8,7 @@
 
 #include "plugins/util/rvl_1_0_plugin/data/IRootData.h"
 #include "plugins/util/rvl_1_0_plugin/values/CheckedCopies.h"
-#include "samplehost/CopyValues.h"
+#include "samplehost/Values.h"
 
 // A data source in memory, with everything that a CSV file lacks. Its state is open to the tests.
 namespace test {
