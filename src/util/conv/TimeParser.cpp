@@ -75,6 +75,11 @@ bool OmitsFraction(Runs runs, size_t run, char16_t next) noexcept {
                                        : rest.text[0] == next;
 }
 
+// As the blank of ", " does: no digits are due in front of it.
+bool ContinuesLiteral(Runs runs, size_t run) noexcept {
+  return runs[run].field == TimeField::Literal && runs[run - 1].field == TimeField::Literal;
+}
+
 // Each separator is looked for among the runs to come, and the digits before it go to the run
 // before the one found. After a separator that the pattern lacks, the pieces just follow in order.
 void CutAtSeparators(Runs runs, TimeRules rules, Text text, Pieces& pieces) noexcept {
@@ -90,18 +95,21 @@ void CutAtSeparators(Runs runs, TimeRules rules, Text text, Pieces& pieces) noex
     }
     if (!digits.empty() && rules == TimeRules::Current) ++run;
 
-    Text separator;
+    Text separator, passedOver;
     if (run < runs.size() && runs[run].field == TimeField::AmPm) {
       separator = Take(text, runs[run++].text.size());
-      Take(text, 1);
+      passedOver = Take(text, 1);
     } else {
       separator = TakeWhile(text, [next](char16_t ch) { return ch == next; });
       while (run < runs.size() && runs[run].text != separator) ++run;
-      if (run < runs.size() && run > 0) pieces.ContinueAt(run - 1);
+      if (run < runs.size() && run > 0) {
+        pieces.ContinueAt(digits.empty() && ContinuesLiteral(runs, run) ? run : run - 1);
+      }
       ++run;
     }
     if (!digits.empty()) pieces.Add(digits);
     pieces.Add(separator);
+    if (run < runs.size() && runs[run].text == passedOver) pieces.Add(passedOver);
   }
 }
 

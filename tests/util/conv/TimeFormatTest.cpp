@@ -68,6 +68,8 @@ TEST(TimeFormatTest, ReadsBackWhatItWrites) {
       {u"YYYYMMDDhhmmssffffff", u"20090601030405", June()},
       {u"YYYYMMDD hhmmss.fff", u"20090601 030405.5", June(0.5)},
       {u"[hh:mm]", u"03:04", Clock(3, 4)},
+      {u"DD. MM. YYYY", u"01. 06. 2009", {2009, 6, 1}},
+      {u"hh : mm : ss", u"03 : 04 : 05", Clock(3, 4, 5)},
       {u"", u"", {}},
   });
 }
@@ -96,6 +98,8 @@ TEST(TimeFormatTest, KnowsTheTwelveHourClock) {
       {u"h:mm PPPP", u"1:00 A.M.", Clock(1, 0)},
       {u"PP hh:mm", u"PM 03:04", Clock(15, 4)},
       {u"PPhh", u"PM03", Clock(15, 0)},
+      {u"hh:mm, PP", u"03:04, PM", Clock(15, 4)},
+      {u"MM/DD hh:mm:ss PP YYYY", u"06/01 03:04:05 AM 2009", June()},
   });
   ExpectRead({{u"hh PP", u"13 pm", Clock(25, 0)}, {u"hh PP", u"12 XX", Clock(12, 0)}});
 }
