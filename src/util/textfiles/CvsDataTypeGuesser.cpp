@@ -53,11 +53,11 @@ bool ContainsWithZeros(conv::ITimeFormat& format, const conv::TimeRecord& time,
   return false;
 }
 
-// Spares a long text from being parsed by pattern after pattern. Zeros may be padding.
+// Spares a long text from being parsed by pattern after pattern.
 bool IsTooLongFor(const kbl::String& pattern, std::u16string_view text) {
   constexpr size_t kLongestField = 11;  // for one letter of the pattern: "-2147483648"
-  size_t room = pattern.Length() * kLongestField;
-  return std::ranges::any_of(text, [&](char16_t ch) { return ch != u'0' && room-- == 0; });
+  constexpr size_t kMostTrailingZeros = 100;
+  return text.size() > pattern.Length() * kLongestField + kMostTrailingZeros;
 }
 
 bool Reproduces(const kbl::String& pattern, std::u16string_view text) {

@@ -28,8 +28,8 @@ FileDataType GuessCellType(const char16_t* text, const CoTaskVector<kbl::String>
                            uint64_t& formatIndex, char16_t decimalPoint);
 
 // Finds the first pattern that reads the text and writes it back, alone or as part of a longer one.
-// Zeros at the end of a fraction of a second, which no pattern writes, make no difference.
-// A text without a digit matches none.
+// Up to a hundred zeros at the end of a fraction of a second, which no pattern writes, make no
+// difference. A text without a digit matches none.
 bool MatchTimeFormat(const char16_t* text, const CoTaskVector<kbl::String>& formats,
                      uint64_t& index);
 

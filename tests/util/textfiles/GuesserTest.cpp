@@ -45,6 +45,11 @@ TEST(GuesserTest, ClassifiesACell) {
   uint64_t index = 0;
   EXPECT_EQ(GuessCellType(u"1,5", kFormats, index, u','), Float64);
   EXPECT_EQ(GuessCellType(u"1.5", kFormats, index, u','), Float64);
+
+  const std::u16string time = u"2009-06-01T03:04:05.";
+  EXPECT_EQ(GuessCellType((time + std::u16string(100, u'0')).c_str(), kFormats, index, u'.'), Time);
+  EXPECT_EQ(GuessCellType((time + std::u16string(999, u'0')).c_str(), kFormats, index, u'.'),
+            String);
 }
 
 TEST(GuesserTest, MergesTheCellsOfAColumn) {
