@@ -116,11 +116,15 @@ uint64_t CsvBlockImp::SkipLinesCount(uint64_t count) {
 }
 
 bool CsvBlockImp::NextValue(uint64_t& position, uint16_t& length) {
+  return ReadToken(position, length) != CsvStatus::NoField;
+}
+
+CsvStatus CsvBlockImp::ReadToken(uint64_t& position, uint16_t& length) {
   const Field field = tokenizer_.ReadField();
   position = field.position;
   length =
       static_cast<uint16_t>(std::min<uint64_t>(field.length, std::numeric_limits<uint16_t>::max()));
-  return field.status != CsvStatus::NoField;
+  return field.status;
 }
 
 CsvStatus CsvBlockImp::SkipTypedValue(FileDataType type) {

@@ -98,6 +98,9 @@ class CsvBlockImp final : public RefCounted<ICsvBlock> {
   bool IsValid() const override { return true; }
   ICsvOStream* CreateOStream() override;
 
+  // NextValue, with the status of the field.
+  CsvStatus ReadToken(uint64_t& position, uint16_t& length);
+
  private:
   void Replace(CharacterSet& set, std::span<const char16_t> members);
 

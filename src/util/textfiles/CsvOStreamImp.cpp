@@ -112,8 +112,9 @@ void CsvOStreamImp::WriteSpilled(TextEncoder& encoder) {
   for (uint64_t done = 0; done < spilledLength_; done += piece.size()) {
     piece.resize(std::min(kPieceLength, spilledLength_ - done));
     spill_.Get()->ReadAt(done * sizeof(char16_t), piece.size() * sizeof(char16_t), piece.data());
-    if (piece.size() > 1 && IsHighSurrogate(piece.back()))
+    if (piece.size() > 1 && IsHighSurrogate(piece.back())) {
       piece.pop_back();  // joins the next piece
+    }
     encoder.Write(piece);
   }
 }

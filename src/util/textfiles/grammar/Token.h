@@ -27,8 +27,9 @@ class Token {
   std::span<char16_t> Room() noexcept { return {text_.data() + size_, kCapacity - size_}; }
   void Grow(size_t count) noexcept {
     size_ += count;
-    if (size_ > kHeadSize) [[unlikely]]
+    if (size_ > kHeadSize) [[unlikely]] {
       DropExcess();
+    }
   }
   void Append(char16_t ch) noexcept {
     text_[size_] = ch;

@@ -25,8 +25,9 @@ class CharacterStream {
   // The next character, which stays unread until it is handed to Consume.
   Character Peek() {
     const auto bytes = cache_.Unread();
-    if (bytes.size() < CharacterDecoder::kLongestCharacter) [[unlikely]]
+    if (bytes.size() < CharacterDecoder::kLongestCharacter) [[unlikely]] {
       return PeekAcrossRefill();
+    }
     return decoder_.Decode(bytes.data());
   }
   void Consume(Character next) noexcept { cache_.Consume(next.size); }

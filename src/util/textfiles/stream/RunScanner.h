@@ -90,8 +90,9 @@ class RunScanner {
 
   uint64_t StopsIn(const UnitWindow<kStride>& window, const StopSet& stops) const noexcept {
     uint64_t found = stops.AsciiMembersIn(window);
-    if (ambiguous_ || stops.HasNonAscii()) [[unlikely]]
+    if (ambiguous_ || stops.HasNonAscii()) [[unlikely]] {
       found |= window.NonAscii();
+    }
     return found;
   }
 
