@@ -4,23 +4,26 @@
 #include <cstdlib>
 #include <exception>
 
-#include "EngineBench.h"
+#include "LibraryJobs.h"
 #include "Yardsticks.h"
-#include "util/binaryfiles/Exception.h"
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
-  const bench::SampleFiles files;
-  bench::RatioTable table;
-  bench::AddYardsticks(table, files);
-  bench::AddEngineJobs(table, files);
-  return table.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
-} catch (const qo::util::file::Exception& failure) {
-  std::fprintf(stderr, "%s\n", qo::kbl::LocalString(failure.GetText()).CStr());
-  return EXIT_FAILURE;
-} catch (const std::exception& failure) {
-  std::fprintf(stderr, "%s\n", failure.what());
+  const samplehost::Plugin plugin;
+  try {
+    const bench::SampleFiles files;
+    bench::RatioTable table;
+    bench::AddYardsticks(table, files);
+    bench::AddLibraryJobs(table, plugin, files);
+    return table.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (Holdrix::cErrCodeVu code) {
+    std::fprintf(stderr, "error %d\n", static_cast<int>(code));
+  } catch (const Holdrix::ToIntMsgVu& error) {
+    std::fprintf(stderr, "%s\n", qo::kbl::LocalString(error.GetText()).CStr());
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+  }
   return EXIT_FAILURE;
 }

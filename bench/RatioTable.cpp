@@ -28,8 +28,8 @@ class RatioTable::Collector final : public benchmark::BenchmarkReporter {
   RatioTable& table_;
 };
 
-void RatioTable::Add(std::string name, Job job, std::optional<Target> target) {
-  rows_.push_back({std::move(name), std::move(job), std::move(target)});
+void RatioTable::Add(std::string name, Job job, std::vector<Target> targets) {
+  rows_.push_back({std::move(name), std::move(job), std::move(targets)});
 }
 
 RatioTable::Row& RatioTable::Find(const std::string& name) {
@@ -47,7 +47,6 @@ bool RatioTable::Run() {
   Collector collector(*this);
   benchmark::RunSpecifiedBenchmarks(&collector);
 
-  std::printf("%-40s %8s %6s %6s\n", "", "ms", "ratio", "target");
   bool right = true;
   for (const Row& row : rows_) {
     if (row.seconds) right &= Print(row);
@@ -56,20 +55,21 @@ bool RatioTable::Run() {
 }
 
 bool RatioTable::Print(const Row& row) {
-  std::printf("%-40s %8.1f", row.name.c_str(), *row.seconds * 1000);
-  const Row* yardstick = row.target ? &Find(row.target->yardstick) : nullptr;
-  if (!yardstick || !yardstick->seconds) {
-    std::printf("\n");
-    return true;
+  constexpr double kTolerance = 1e-4;  // sums differ by the order of their terms
+  bool right = true;
+  std::printf("%-40s %8.1f ms\n", row.name.c_str(), *row.seconds * 1000);
+  for (const Target& target : row.targets) {
+    const Row& yardstick = Find(target.yardstick);
+    if (!yardstick.seconds) continue;
+    const double ratio = *row.seconds / *yardstick.seconds;
+    std::printf("  %6.2f of %s", ratio, yardstick.name.c_str());
+    if (target.ratio) {
+      std::printf(" (at most %g: %s)", *target.ratio, ratio <= *target.ratio ? "met" : "MISSED");
+    }
+    const bool agrees = !target.sameResult || std::abs(row.result - yardstick.result) < kTolerance;
+    std::printf(agrees ? "\n" : ", WITH A WRONG RESULT\n");
+    right &= agrees;
   }
-  // Sums differ by the order of their terms.
-  constexpr double kTolerance = 1e-4;
-  const bool right =
-      !row.target->sameResult || std::abs(row.result - yardstick->result) < kTolerance;
-  const double ratio = *row.seconds / *yardstick->seconds;
-  const char* verdict = !right ? "WRONG" : ratio <= row.target->ratio ? "met" : "MISSED";
-  std::printf(" %6.2f %6.2f  %-6s  of %s\n", ratio, row.target->ratio, verdict,
-              yardstick->name.c_str());
   return right;
 }
 

@@ -10,8 +10,8 @@ namespace bench {
 // What a job is held against: another job, and the most it may take of that one's time.
 struct Target {
   std::string yardstick;
-  double ratio;
-  bool sameResult = true;  // both compute the same, which is then checked
+  std::optional<double> ratio;  // none if the figure is just for information
+  bool sameResult = true;       // both compute the same, which is then checked
 };
 
 // Times jobs and prints each as a ratio to its yardstick in the same run. A job counts with the
@@ -21,7 +21,7 @@ class RatioTable {
   // Returns a checksum of its work.
   using Job = std::function<double()>;
 
-  void Add(std::string name, Job job, std::optional<Target> target = std::nullopt);
+  void Add(std::string name, Job job, std::vector<Target> targets = {});
 
   // Runs the jobs that the command line selects. False if one of them gave a wrong result.
   bool Run();
@@ -30,7 +30,7 @@ class RatioTable {
   struct Row {
     std::string name;
     Job job;
-    std::optional<Target> target;
+    std::vector<Target> targets;
     std::optional<double> seconds = std::nullopt;
     double result = 0;
   };

@@ -69,15 +69,18 @@ SampleFiles::~SampleFiles() {
 }
 
 void SampleFiles::Generate() const {
-  std::ofstream ansi = Create(Ansi()), utf16 = Create(Utf16()), times = Create(Times());
+  std::ofstream ansi = Create(Ansi()), tenth = Create(Tenth()), utf16 = Create(Utf16()),
+                times = Create(Times());
+  utf16 << "\xFF\xFE";
   for (size_t row = 0; row < kRows; ++row) {
     const std::string line = LineOf(&values_[row * kColumns]);
     const std::u16string wide(line.begin(), line.end());
     ansi << line;
+    if (row < kRows / 10) tenth << line;
     utf16 << std::string_view(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
     times << TimeOf(row) << line.substr(line.find(','));
   }
-  for (std::ofstream* file : {&ansi, &utf16, &times}) file->close();
+  for (std::ofstream* file : {&ansi, &tenth, &utf16, &times}) file->close();
 }
 
 }  // namespace bench

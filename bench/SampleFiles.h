@@ -10,7 +10,6 @@ inline constexpr size_t kRows = 1'000'000;
 inline constexpr size_t kColumns = 10;
 // The one that is read where a single column is.
 inline constexpr size_t kColumn = 5;
-inline constexpr const char16_t* kTimePattern = u"YYYY-MM-DDThh:mm:ss.ffffff";
 
 // The files that are measured, in a temporary folder that goes with the object. All hold the same
 // rows of random values between -1000 and 1000 as "%.6f", with commas and CR LF and no header.
@@ -22,7 +21,8 @@ class SampleFiles {
   ~SampleFiles();
 
   std::filesystem::path Ansi() const { return folder_ / "ansi.csv"; }
-  // Without a byte-order mark.
+  // Only the first tenth of the rows.
+  std::filesystem::path Tenth() const { return folder_ / "tenth.csv"; }
   std::filesystem::path Utf16() const { return folder_ / "utf16.csv"; }
   // With a time in the place of the first value of each row.
   std::filesystem::path Times() const { return folder_ / "times.csv"; }
