@@ -21,6 +21,11 @@ void ForEachRelated(InstElem& instance, const String& relation, Visitor visit) {
   }
 }
 
+bool HasPlace(InstElem& instance) {
+  String id;
+  return !IsProvisionalId(instance.GetId(id));
+}
+
 // The group of the file at `index`, which is created if need be; null if the file refuses that.
 IGroupData* ProvideGroup(IRootData& file, uint32_t index, InstElem& group) {
   if (index < file.GetGroupCount()) return file.GetGroup(index);
@@ -63,9 +68,9 @@ void GlobalObj::WriteGroup(InstElem& group, uint32_t index) {
 
 void GlobalObj::WriteChannel(InstElem& channel, const String& id) {
   // A channel of the file finds its local column by its place, wherever the host moves it. If that
-  // moved along, the old place would be left with the values of another column.
+  // moved along, the old place would be left with the values of another column, or with none.
   String columnId;
-  if (IsProvisionalId(channel.GetId(columnId)) || id.IsEmpty()) columnId = id;
+  if (IsProvisionalId(channel.GetId(columnId))) columnId = id;
   ForEachRelated(channel, attributes::kLocalColumns,
                  [&](InstElem& column, uint32_t) { WriteLocalColumn(column, columnId); });
   channel.SetId(id);
@@ -78,7 +83,8 @@ void GlobalObj::WriteLocalColumn(InstElem& column, const String& id) {
   if (InstElem* const sequence = GetRelatedInstance(column, attributes::kValues)) {
     sequence->SetId(id);
   }
-  if (submatrix) submatrix->SetId(id);
+  // One that has a place still serves the column there.
+  if (submatrix && !(id.IsEmpty() && HasPlace(*submatrix))) submatrix->SetId(id);
   column.SetId(id);
 }
 

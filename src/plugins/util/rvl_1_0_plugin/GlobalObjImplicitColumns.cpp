@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <concepts>
 #include <span>
 
@@ -6,6 +7,7 @@
 #include "plugins/util/rvl_1_0_plugin/GlobalObj.h"
 #include "plugins/util/rvl_1_0_plugin/ModelNames.h"
 #include "plugins/util/rvl_1_0_plugin/elements/Relations.h"
+#include "plugins/util/rvl_1_0_plugin/instances/I_submatrix.h"
 #include "plugins/util/rvl_1_0_plugin/values/CheckedCopies.h"
 
 namespace rvl_1_0 {
@@ -63,7 +65,10 @@ bool IsIdentity(const TypedValues& parameters) {
 int32_t RowCountOf(InstElem& column) {
   InstElem* const submatrix = GetRelatedInstance(column, attributes::kSubmatrix);
   if (!submatrix) return 0;
-  return GetAttributeValue(*submatrix, attributes::kNumberOfRows).Values().GetInt32();
+  const int32_t rows = GetAttributeValue(*submatrix, attributes::kNumberOfRows).Values().GetInt32();
+  // Once a column that shares the submatrix has been written, `rows` is merely the length of that.
+  const auto* const shared = dynamic_cast<const I_submatrix*>(submatrix);
+  return shared ? std::max(rows, shared->GetAnnouncedRowCount()) : rows;
 }
 
 template <HostElement T>
@@ -98,8 +103,9 @@ void GlobalObj::ExpandImplicitColumn(InstElem& column) {
   InstElem* sequence = GetRelatedInstance(column, attributes::kValues);
   OwningBlock parameters = GetAttributeValue(column, attributes::kGenerationParameters);
   const bool inSequence = sequence && parameters.Values().GetCount() <= 0;
-  if (inSequence)
+  if (inSequence) {
     parameters.Values().Swap(GetAttributeValue(*sequence, attributes::kValues).Values());
+  }
   if (parameters.Values().GetCount() <= 0) return;
   const int32_t rows = RowCountOf(column);
   if (rows <= 0) return;

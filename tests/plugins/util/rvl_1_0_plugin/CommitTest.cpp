@@ -83,18 +83,67 @@ TEST_F(CommitTest, TheHostCanMendWhatMadeItFail) {
   EXPECT_EQ(Channel(0).values, Record<double>({1}));
 }
 
-TEST_F(CommitTest, ReorderedChannelsStillLeadToTheValuesOfTheirPlace) {
-  MemoryGroup& data = file.Add(u"g");
-  for (const double value : {0, 1}) data.Add(u"a", Record<double>({value}));
+TEST_F(CommitTest, ASharedSubmatrixKeepsItsRowsAndItsPlace) {
   Open();
-  InstElem &first = Find(u"rvl_channel", u"0 0"), &second = Find(u"rvl_channel", u"0 1");
-  Relate(Find(u"rvl_channelgroup", u"0"), u"channels", second, 1);
-  Relate(Find(u"rvl_channelgroup", u"0"), u"channels", first, 2);
+  InstElem& group = AddGroup(u"g");
+  InstElem& submatrix = Create(u"submatrix");
+  Set(submatrix, u"number_of_rows", Record<int32_t>({3}));
+  const Column columns[] = {AddColumn(group, u"short", Record<double>({7})),
+                            AddColumn(group, u"ramp", Record<double>({5, 1})),
+                            AddColumn(group, u"refused", Record<double>({7}))};
+  Set(columns[1].localColumn, u"sequence_representation", Texts({u"implicit_linear"}));
+  for (const Column& column : columns) Relate(column.localColumn, u"submatrix", submatrix, 1);
   model->Commit();
 
-  EXPECT_EQ(KeyOf(second), u"<rvl_channel>0 0</rvl_channel>");
-  InstElem& column = *GetRelatedInstance(second, u"local_columns");
-  EXPECT_EQ(Get(*GetRelatedInstance(column, u"values"), u"values"), Record<double>({0}));
+  EXPECT_EQ(Channel(1).values, Record<double>({5, 6, 7}));
+  EXPECT_TRUE(submatrix.IsValid());
+  EXPECT_EQ(Related(group, u"submatrices"), Keys(2, u"<submatrix>0 1</submatrix>"));
+}
+
+TEST_F(CommitTest, ASubmatrixThatIsLoadedAfterwardsMayLackALocalColumn) {
+  Open();
+  CountOf(u"localcolumn");
+  AddChannel(AddGroup(u"g"), u"bare", HostDataType::Int32);
+  model->Commit();
+  EXPECT_EQ(Related(Find(u"submatrix", u"0 0"), u"local_columns"), Keys{});
+}
+
+TEST_F(CommitTest, HoweverTheHostRearrangesTheFileEachPlaceLeadsToItsOwnValues) {
+  const struct {
+    bool groups;                // or the channels of the first one
+    std::vector<size_t> order;  // 2 is a new instance
+  } cases[] = {{false, {1, 0}}, {false, {1}}, {false, {2, 0, 1}},
+               {true, {1, 0}},  {true, {1}},  {true, {2, 0, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Rig rig;
+    for (const int32_t tens : {0, 10}) {
+      MemoryGroup& data = rig.file.Add(u"g");
+      for (const int32_t value : {tens, tens + 1}) data.Add(u"a", Record<int32_t>({value}));
+      data.name = u"refused";  // when it is pushed out
+      for (MemoryChannel& channel : data.channels) channel.name = u"refused";
+    }
+    rig.Open();
+    InstElem& parent = c.groups ? rig.Root() : rig.Find(u"rvl_channelgroup", u"0");
+    const String relation = c.groups ? u"channelgroups" : u"channels";
+    InstanceList children = GetRelatedInstances(parent, relation);
+    children.push_back(&rig.Create(c.groups ? u"rvl_channelgroup" : u"rvl_channel"));
+    int32_t count = 0;
+    for (const size_t child : c.order) Relate(parent, relation, *children[child], ++count);
+    parent.TruncateValue(AttributeByName(parent, relation), static_cast<uint32_t>(count));
+    rig.model->Commit();
+
+    std::vector<int32_t> values;
+    for (InstElem* group : GetRelatedInstances(rig.Root(), u"channelgroups")) {
+      for (InstElem* channel : GetRelatedInstances(*group, u"channels")) {
+        InstElem& column = *GetRelatedInstance(*channel, u"local_columns");
+        values.push_back(Get(*GetRelatedInstance(column, u"values"), u"values").GetInt32());
+      }
+    }
+    EXPECT_EQ(values, (std::vector{0, 1, 10, 11}));
+    EXPECT_EQ(rig.KeyOf(*children[c.order[0]]), c.groups ? u"<rvl_channelgroup>0</rvl_channelgroup>"
+                                                         : u"<rvl_channel>0 0</rvl_channel>");
+  }
 }
 
 TEST_F(CommitTest, GeneratesValuesOfTheParametersType) {

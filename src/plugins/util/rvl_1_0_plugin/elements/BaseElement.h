@@ -10,8 +10,9 @@
 namespace rvl_1_0 {
 
 // The registry of a model: its entities by name, without regard to case, and its instances by key.
-// A key is an id inside an element that is named after the entity: "<rvl_channel>0
-// 2</rvl_channel>".
+// A key is an id inside an element that is named after the entity:
+//
+//   <rvl_channel>0 2</rvl_channel>
 class BaseElement {
  public:
   // Registers the generic entity under the empty name.

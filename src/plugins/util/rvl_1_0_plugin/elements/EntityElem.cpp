@@ -43,6 +43,11 @@ InstElem* EntityElem::TryFindInstance(const String& id) {
   return entry == instancesById_.end() ? nullptr : entry->second;
 }
 
+InstElem& EntityElem::FindOccupant(const String& id) {
+  InstElem& instance = FindInstance(id);
+  return ids_.at(&instance) == id.View() && instance.IsValid() ? instance : Load(id);
+}
+
 Holdrix::IEntityVu& EntityElem::GetHostEntity() const {
   return Required(hostEntity_.Get(), cErrCodeVu::UnknownEntity);
 }
@@ -88,6 +93,16 @@ void EntityElem::EnsureInstancesLoaded(void* filter) {
 
 GlobalObj& EntityElem::GetGlobalObj() const { return model_.GetGlobalObj(); }
 
+InstElem& EntityElem::Load(const String& id) {
+  InstElem& loaded = *instances_.emplace_back(NewFileInstance());
+  ScopeGuard remove([&] { instances_.pop_back(); });
+  loaded.SetId(id);
+  remove.Dismiss();
+  return loaded;
+}
+
+std::unique_ptr<InstElem> EntityElem::NewFileInstance() { throw cErrCodeVu::UnknownInstance; }
+
 void EntityElem::DiscardInstances() noexcept {
   instancesById_.clear();
   ids_.clear();
@@ -96,13 +111,13 @@ void EntityElem::DiscardInstances() noexcept {
 
 void CollectInstances(InstanceList& list, EntityElem& entity, uint32_t count) {
   list.clear();
-  for (uint32_t i = 0; i < count; ++i) list.push_back(&entity.FindInstance(FormatIndex(i)));
+  for (uint32_t i = 0; i < count; ++i) list.push_back(&entity.FindOccupant(FormatIndex(i)));
 }
 
 void CollectGroupInstances(InstanceList& list, EntityElem& entity, uint32_t group, uint32_t count) {
   list.clear();
   for (uint32_t i = 0; i < count; ++i) {
-    list.push_back(&entity.FindInstance(FormatTwoIndexes(group, i)));
+    list.push_back(&entity.FindOccupant(FormatTwoIndexes(group, i)));
   }
 }
 

@@ -58,15 +58,23 @@ class EntityElem {
   void EnsureInstancesLoaded(void* filter);
   // Null where FindInstance throws UnknownInstance.
   InstElem* TryFindInstance(const qo::kbl::String& id);
+  // As FindInstance, for a place that the file has. If a commit has moved its instance away or made
+  // it invalid, the place gets a new one.
+  InstElem& FindOccupant(const qo::kbl::String& id);
   // Without loading.
   uint32_t CountInstances() const noexcept { return static_cast<uint32_t>(instances_.size()); }
   GlobalObj& GetGlobalObj() const;
 
  protected:
+  // Adds an instance for a place in the file.
+  InstElem& Load(const qo::kbl::String& id);
   // Takes back a failed load, of whose instances nobody has heard yet.
   void DiscardInstances() noexcept;
 
  private:
+  // What Load puts in that place. By default throws UnknownInstance.
+  virtual std::unique_ptr<InstElem> NewFileInstance();
+
   CountedPtr<Holdrix::IEntityVu> hostEntity_;
   BaseElement& model_;
   Instances instances_;
@@ -75,7 +83,7 @@ class EntityElem {
   bool loaded_ = false;
 };
 
-// The list becomes the instances with the ids "0" to "<count - 1>", or "<group> 0" to
+// The list becomes the occupants of the places "0" to "<count - 1>", or "<group> 0" to
 // "<group> <count - 1>", all of which must exist.
 void CollectInstances(InstanceList& list, EntityElem& entity, uint32_t count);
 void CollectGroupInstances(InstanceList& list, EntityElem& entity, uint32_t group, uint32_t count);

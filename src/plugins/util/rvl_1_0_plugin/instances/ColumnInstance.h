@@ -32,7 +32,7 @@ class ColumnInstance : public Base {
   IChannelData& GetChannelData() { return *GetGroupData().GetChannel(channelIndex_); }
 
   InstElem& GetGroupInstance() {
-    return this->EntityNamed(entities::kGroup).FindInstance(FormatIndex(groupIndex_));
+    return this->EntityNamed(entities::kGroup).FindOccupant(FormatIndex(groupIndex_));
   }
 
   qo::kbl::String GetColumnId() const { return FormatTwoIndexes(groupIndex_, channelIndex_); }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 #include "common/ScopeGuard.h"
 #include "plugins/util/rvl_1_0_plugin/GlobalObj.h"
@@ -45,15 +44,14 @@ class EntityOf : public EntityElem {
   // Calls Load for each place in the file.
   virtual void LoadFrom(IRootData& file) = 0;
 
-  void Load(const qo::kbl::String& id) {
-    std::unique_ptr<InstElem> instance = GetGlobalObj().GetRootData().IsReadOnly()
-                                             ? NewInstance<I>(*this)
-                                             : CreateInstElemCache<I>(*this, /*cached=*/false);
-    AddInstance(id, std::move(instance)).SetId(id);
-  }
-
   void LoadFirst(uint32_t count) {
     for (uint32_t index = 0; index < count; ++index) Load(FormatIndex(index));
+  }
+
+ private:
+  std::unique_ptr<InstElem> NewFileInstance() final {
+    if (GetGlobalObj().GetRootData().IsReadOnly()) return NewInstance<I>(*this);
+    return CreateInstElemCache<I>(*this, /*cached=*/false);
   }
 };
 

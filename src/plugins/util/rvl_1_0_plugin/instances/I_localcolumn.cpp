@@ -13,7 +13,7 @@ void I_localcolumn::GetValue(ValueBlock& block) {
   if (name.View() == attributes::kName) {
     AssignValue(block.Values(), GetChannelData().GetName());
   } else if (name.View() == attributes::kMeasurementQuantity) {
-    ReferTo(&EntityNamed(entities::kChannel).FindInstance(GetColumnId()), block);
+    ReferTo(&EntityNamed(entities::kChannel).FindOccupant(GetColumnId()), block);
   } else if (name.View() == attributes::kSubmatrix) {
     ReferTo(FindSibling(entities::kSubmatrix), block);
   } else if (name.View() == attributes::kRepresentation) {

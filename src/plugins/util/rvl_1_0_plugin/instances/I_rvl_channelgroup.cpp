@@ -16,10 +16,11 @@ void I_rvl_channelgroup::GetValue(ValueBlock& block) {
   GetData();  // the group must exist
   const String name = NameOf(*block.GetAttribute());
   if (name.View() == attributes::kChannels) {
-    ReferToColumns(EntityNamed(entities::kChannel), block);
+    ReferToColumns(EntityNamed(entities::kChannel), &EntityElem::FindOccupant, block);
   } else if (name.View() == attributes::kSubmatrices) {
-    if (HasAllSubmatrices()) return ReferToColumns(EntityNamed(entities::kSubmatrix), block);
-    SetReferenceValues(CollectSubmatrices(), block);
+    if (!HasAllSubmatrices()) return SetReferenceValues(CollectSubmatrices(), block);
+    // A shared submatrix occupies only the last of its places.
+    ReferToColumns(EntityNamed(entities::kSubmatrix), &EntityElem::FindInstance, block);
   } else if (name.View() == attributes::kRoot) {
     SetReferenceValues(EntityNamed(entities::kRoot), block);
   } else {
@@ -46,9 +47,9 @@ void I_rvl_channelgroup::SetId(const String& id) {
   DataInstance::SetId(id);
 }
 
-void I_rvl_channelgroup::ReferToColumns(EntityElem& entity, ValueBlock& block) {
+void I_rvl_channelgroup::ReferToColumns(EntityElem& entity, Lookup find, ValueBlock& block) {
   const auto instanceAt = [&](uint32_t channel) -> InstElem& {
-    return entity.FindInstance(FormatTwoIndexes(groupIndex_, channel));
+    return (entity.*find)(FormatTwoIndexes(groupIndex_, channel));
   };
   SetReferenceValues(GetData().GetChannelCount(), instanceAt, block);
 }

@@ -18,9 +18,11 @@ class I_rvl_channelgroup : public DataInstance {
   void SetId(const qo::kbl::String& id) override;
 
  private:
+  using Lookup = InstElem& (EntityElem::*)(const qo::kbl::String& id);
+
   IGroupData& GetData() override;
 
-  void ReferToColumns(EntityElem& entity, ValueBlock& block);
+  void ReferToColumns(EntityElem& entity, Lookup find, ValueBlock& block);
   // A column that the host has built may lack one.
   bool HasAllSubmatrices();
   InstanceList CollectSubmatrices();

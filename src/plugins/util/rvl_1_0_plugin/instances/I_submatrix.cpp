@@ -18,13 +18,14 @@ void I_submatrix::GetValue(ValueBlock& block) {
   } else if (name.View() == attributes::kNumberOfRows) {
     AssignValue(block.Values(), static_cast<int32_t>(GetChannelData().GetValueCount()));
   } else if (name.View() == attributes::kLocalColumns) {
-    ReferTo(&EntityNamed(entities::kLocalColumn).FindInstance(GetColumnId()), block);
+    ReferTo(FindSibling(entities::kLocalColumn), block);
   }
 }
 
 uint32_t I_submatrix::GetValueCount(Holdrix::IAttributeVu& attribute) {
-  return CountAmong(NameOf(attribute), {attributes::kName, attributes::kMeasurement,
-                                        attributes::kNumberOfRows, attributes::kLocalColumns});
+  const String name = NameOf(attribute);
+  if (name.View() == attributes::kLocalColumns) return FindSibling(entities::kLocalColumn) ? 1 : 0;
+  return CountAmong(name, {attributes::kName, attributes::kMeasurement, attributes::kNumberOfRows});
 }
 
 void I_submatrix::SetValue(const ValueBlock& block) {
@@ -34,6 +35,7 @@ void I_submatrix::SetValue(const ValueBlock& block) {
     if (name.View() == attributes::kNumberOfRows && block.GetStartIndex() == 0 &&
         block.Values().GetCount() == 1) {
       channel.ReservedSlot7(name, block.Values());
+      announcedRowCount_ = block.Values().GetInt32();
     }
   } catch (Holdrix::cErrCodeVu) {
   } catch (const Holdrix::ToIntMsgVu&) {
