@@ -92,6 +92,14 @@ Texts NamesOf(const Instances& instances) {
   return names;
 }
 
+// Makes the commit generate the values start, start + step, ...
+inline void MakeLinear(const samplehost::Instance& column, int32_t start, int32_t step,
+                       int32_t rows) {
+  column.SetText(u"sequence_representation", u"implicit_linear");
+  column.Set(u"generation_parameters", std::vector{start, step});
+  column.FollowFirst(u"submatrix").Set(u"number_of_rows", std::vector{rows});
+}
+
 inline Timestamp May17(int32_t hour, double fraction = 0) {
   Timestamp time;
   time.SetDateTime(2024, 5, 17, hour, 0, 0, fraction);

@@ -18,13 +18,6 @@ using Type = HostDataType;
 
 constexpr char16_t kManyGroups[] = u"<multiheader>yes</multiheader>";
 
-// Makes the commit generate the values start, start + step, ...
-void MakeLinear(const Instance& column, int32_t start, int32_t step, int32_t rows) {
-  column.SetText(u"sequence_representation", u"implicit_linear");
-  column.Set(u"generation_parameters", vector{start, step});
-  column.FollowFirst(u"submatrix").Set(u"number_of_rows", vector{rows});
-}
-
 // A channel and nothing below it.
 Channel AddBareChannel(DataFile& file, const Instance& group, std::u16string_view name) {
   Channel channel(file.Create(u"rvl_channel"));

@@ -40,7 +40,13 @@ IFileIO* FileIOTmpPtr::Get() {
 }
 
 void FileIOTmpPtr::Reset() {
-  if (const FileIOPtr file = std::move(file_)) file->Delete();
+  const FileIOPtr file = std::move(file_);
+  if (!file) return;
+  try {
+    file->Delete();
+  } catch (const Exception&) {
+    file->Delete();  // nobody else knows its name, so this is the last chance
+  }
 }
 
 }  // namespace qo::util::file

@@ -15,7 +15,8 @@ class FileIOTmpPtr {
   // The file, open for reading and writing. It lives until Reset; no reference is added.
   IFileIO* Get();
 
-  // Deletes the file, if there is one. The holder is empty afterwards even if that throws.
+  // Deletes the file, if there is one, in two attempts at most. The holder is empty afterwards even
+  // if that throws.
   void Reset();
 
  private:

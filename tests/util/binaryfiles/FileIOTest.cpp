@@ -156,12 +156,12 @@ TEST_F(FileIOTest, ATemporaryFileLivesFromGetToReset) {
   EXPECT_EQ(folder_.List(), Names{});
 }
 
-TEST_F(FileIOTest, NoFailureButThatOfTheRemovalLeavesATemporaryFile) {
+TEST_F(FileIOTest, NoSingleFailureLeavesATemporaryFile) {
   for (const Request kind : {Request::Allocation, Request::AnyFileOperation}) {
     const uint64_t faults = test::SweepFaults(kind, [](Fault& fault) {
       const test::TempFolder folder;
       fault.During([] { FileIOTmpPtr().Get()->Write(2, "ab"); });
-      EXPECT_EQ(folder.List().size(), fault.HasStruck(Request::Remove) ? 1u : 0u);
+      EXPECT_EQ(folder.List().size(), 0u);
     });
     EXPECT_GE(faults, 5u);
   }

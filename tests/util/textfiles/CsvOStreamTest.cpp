@@ -150,7 +150,7 @@ TEST_F(CsvOStreamTest, WritesAllOrReportsAFailure) {
         EXPECT_EQ(written, expected);
       }
       out_.Reset();
-      EXPECT_EQ(folder.List().size(), fault.HasStruck(Request::Remove) ? 1u : 0u);
+      EXPECT_EQ(folder.List().size(), 0u);
     });
   }
 }
