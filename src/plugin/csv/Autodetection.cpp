@@ -121,6 +121,8 @@ TableHeader DetectLayout(CsvFile& file, CsvSettings& settings) {
   Detector detector(reader, formats);
   const DataStart data = detector.FindData();
   if (!settings.IsDelimitersSet()) settings.SetDelimiters(detector.ChooseDelimiter(data));
+  // The point may have given way to a delimiter of the host's, which is now forgotten.
+  settings.SetDecimalPoint(reader.GetDecimalPoint());
   settings.SetTimeFormat(formats.At(static_cast<uint32_t>(data.guess.formatIndex)).View());
   settings.SetStartRow(data.headerLines);
   settings.SetChannelDataTypes(data.guess.types);
@@ -131,5 +133,6 @@ TableHeader DetectLayout(CsvFile& file, CsvSettings& settings) {
   }
   reader.SetCommentCharacters(settings.GetCommentCharacters());
   reader.SetTimeFormat(settings.GetTimeFormat());
+  reader.SetDecimalPoint(settings.GetEffectiveDecimalPoint());
   return header;
 }

@@ -137,7 +137,7 @@ bool RowWriter::CanNumbersInterfere() const {
   return ContainsAny(leading, syntax_.comments) || ContainsAny(leading, syntax_.trimmed) ||
          ContainsAny(anywhere, syntax_.delimiters) ||
          (syntax_.quote && leading.find(*syntax_.quote) != leading.npos) ||
-         anywhere.find_first_of(kNeverInACell) != anywhere.npos;
+         !IsReadAsWritten(reader_.GetDecimalPoint());
 }
 
 void RowWriter::AdmitInteger(int64_t value) {

@@ -142,6 +142,7 @@ TEST_F(FlushTest, RefusesWhatWouldBreakTheTableOfANewFile) {
   const std::pair<std::u16string, TypedValues> cases[] = {
       {u"<delimiter>-</delimiter>", Record<int32_t>({1, -1})},
       {u"<delimiter>.,</delimiter>", Record<double>({1, 1.5})},
+      {u"<delimiter>?</delimiter><decimalpoint>\u0416</decimalpoint>", Record<double>({1, 1.5})},
       {u"<commentcharacters>-</commentcharacters>", Record<double>({1, -1})},
       {u"<delimiter> </delimiter>", Record<Timestamp>({Timestamp("2009")})},
       {u"<delimiter>a</delimiter>", Record<int32_t>({1})},
