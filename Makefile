@@ -10,7 +10,7 @@ build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) $
 FILE = examples/weather.csv
 
 .DEFAULT_GOAL := test
-.PHONY: run test test-sanitize test-windows bench format check-format clean
+.PHONY: run test test-sanitize test-windows bench fuzz format check-format clean
 
 run: export RVLHOST_ARGUMENT := $(value FILE)
 run:
@@ -40,6 +40,19 @@ bench:
 	@tools/install-packages $(TOOLS) libbenchmark-dev
 	$(call build,bench,rvlcsv_bench)
 	build/bench/rvlcsv_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving $(BENCH_FLAGS)
+
+# Ends at the first finding, which it keeps in build/fuzz/findings/. To see one again:
+# build/fuzz/rvlcsv_fuzz FILE. The corpus grows from run to run.
+FUZZ_SECONDS = 600
+FUZZ_JOBS = $(shell nproc)
+fuzz: export ASAN_OPTIONS = malloc_context_size=2:quarantine_size_mb=32
+fuzz:
+	@tools/install-packages $(TOOLS) clang libclang-rt-14-dev llvm
+	$(call build,fuzz,rvlcsv_fuzz)
+	@rm -rf build/fuzz/tmp && mkdir -p $(addprefix build/fuzz/,corpus findings tmp)
+	TMPDIR=build/fuzz/tmp build/fuzz/rvlcsv_fuzz -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=4096 -timeout=30 -ignore_timeouts=0 -ignore_ooms=0 -dict=fuzz/csv.dict \
+	  -artifact_prefix=build/fuzz/findings/ build/fuzz/corpus fuzz/seeds
 
 format:
 	@tools/install-packages clang-format
