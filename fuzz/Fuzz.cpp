@@ -163,8 +163,9 @@ class Journey {
 
   bool HoldsNewRowsAfter(const Table& before) {
     Table after;
-    if (!Succeeds([&] { after = ReadTable(*file_); }) || after.size() != before.size())
+    if (!Succeeds([&] { after = ReadTable(*file_); }) || after.size() != before.size()) {
       return false;
+    }
     const auto mayBecome = [&](const Cell& a, const Cell& b) { return MayBecome(input_, a, b); };
     for (size_t i = 0; i < after.size(); ++i) {
       const Column& old = before[i];

@@ -82,8 +82,9 @@ TEST_F(SystemTest, RenameReplacesTheTarget) {
 }
 
 TEST_F(SystemTest, FindsByWildcard) {
-  for (const char16_t* name : {u"run", u"run.csv", u"run.1.csv", u"runs.txt"})
+  for (const char16_t* name : {u"run", u"run.csv", u"run.1.csv", u"runs.txt"}) {
     folder_.Write(name, "");
+  }
   const std::pair<std::u16string_view, test::TempFolder::Names> cases[] = {
       {u"*.csv", {u"run.1.csv", u"run.csv"}},
       {u"run.*", {u"run", u"run.1.csv", u"run.csv"}},

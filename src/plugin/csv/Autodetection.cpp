@@ -96,8 +96,9 @@ std::vector<qo::kbl::String> DetectNames(CsvFile& file, CsvSettings& settings,
   if (!settings.GetEffectiveChannelNames()) return {};
   file.Reader().SeekCached(data.lastHeaderLine);
   std::vector<qo::kbl::String> names = file.ReadNames();
-  if (!settings.IsChannelNamesSet())
+  if (!settings.IsChannelNamesSet()) {
     settings.SetChannelNames(names.size() == data.guess.types.Size());
+  }
   if (!settings.GetEffectiveChannelNames()) names.clear();
   return names;
 }

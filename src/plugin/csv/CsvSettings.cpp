@@ -101,8 +101,9 @@ void CsvSettings::ParseLayout(const ParamReader& elements) {
   if (auto value = ValueOf(elements, u"startrow")) SetStartRow(ParseStartRow(*value));
   if (auto value = ValueOf(elements, u"channelnames")) SetChannelNames(*value != u"no");
   if (auto value = NonEmptyValueOf(elements, u"decimalpoint")) SetDecimalPoint(value->front());
-  if (auto value = NonEmptyValueOf(elements, u"exponentdelimiter"))
+  if (auto value = NonEmptyValueOf(elements, u"exponentdelimiter")) {
     SetExponentDelimiter(value->front());
+  }
   if (auto value = NonEmptyValueOf(elements, u"timeformat")) SetTimeFormat(*value);
 }
 

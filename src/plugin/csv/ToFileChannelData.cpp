@@ -11,7 +11,7 @@ namespace {
 
 // Times pass through an array of records twice their size. However many the host asks for, that
 // holds no more than this.
-constexpr uint64_t kTimesPerPiece = 256 * 1024;
+constexpr uint64_t kTimesPerPiece = uint64_t{256} * 1024;
 
 }  // namespace
 

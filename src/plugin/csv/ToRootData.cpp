@@ -184,8 +184,9 @@ void ToRootData::AutoDetect() {
 }
 
 void ToRootData::ApplyAllNumericFloat64(CsvSettings::ColumnTypes& types) const {
-  if (settings_.IsAllNumericFloat64())
+  if (settings_.IsAllNumericFloat64()) {
     std::ranges::replace_if(types, IsInteger, FileDataType::Float64);
+  }
 }
 
 HostDataType ToRootData::FileTypeToDataType(FileDataType type) {

@@ -137,8 +137,9 @@ TEST_F(FileIOTest, KnowsAgeAndWriteProtection) {
 }
 
 TEST_F(FileIOTest, DeletesByTheLiteralBaseName) {
-  for (const char16_t* name : {u"run", u"run.csv", u"run.1.bin", u"runs.csv"})
+  for (const char16_t* name : {u"run", u"run.csv", u"run.1.bin", u"runs.csv"}) {
     folder_.Write(name, "");
+  }
   DeleteFilesWithBaseName(folder_.Path(u"*.csv"));
   DeleteFilesWithBaseName(folder_.Path(u"ru?.csv"));
   EXPECT_EQ(folder_.List().size(), 4u);

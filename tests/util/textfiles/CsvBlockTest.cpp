@@ -62,8 +62,9 @@ TEST(CsvBlockTest, SplitsLinesAndFields) {
       {"na, nA ,NA1,'NA'", u"--[NA1][NA]"},
       {"#1\n\n#2\na,#\n #\n#3", u"[a][#]/[#]"},
   };
-  for (const auto& [text, outline] : cases)
+  for (const auto& [text, outline] : cases) {
     EXPECT_EQ(Outline(*RichBlockOver(text)), outline) << text;
+  }
 }
 
 TEST(CsvBlockTest, ConvertsFieldsInTheNumberFormatOfTheDialect) {

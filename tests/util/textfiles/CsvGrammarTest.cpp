@@ -29,8 +29,9 @@ std::vector<Letter> AlphabetOf(CsvEncoding encoding) {
     }
     return letters;
   }
-  for (const char ch : ",;|\n\r\"' \t#nNaA7\0"sv)
+  for (const char ch : ",;|\n\r\"' \t#nNaA7\0"sv) {
     letters.push_back({static_cast<char16_t>(ch), {ch}});
+  }
   if (encoding == CsvEncoding::Ansi) {
     letters.insert(letters.end(), {{u'\x20AC', "\x80"}, {u'\xAC', "\xAC"}, {u'\x160', "\x8A"}});
   } else {
