@@ -38,6 +38,8 @@ TEST_F(Reading, DetectsTheLayout) {
       "17.5.2024 07:00:00.25;;2;f\xFCr\r\n17.5.2024 08:00:00;-2000,0;;end",
       Utf16Bytes(u"\uFEFFTime\tSpeed\tGear\tNote\r\n05/17/2024 06:00:00\t1.5\t1\tstart\r\n"
                  u"05/17/2024 07:00:00.25\t\t2\tfür\r\n05/17/2024 08:00:00\t-2000\t\tend\r\n"),
+      "Time,Speed,Gear,Note\n2024-05-17 06:00,1.5,1,start\n2024-05-17 07:00:00.25,,2,f\xFCr\n"
+      "2024-05-17 08:00:00,-2e3,,end\n",
   };
   for (const std::string& bytes : files) {
     for (const auto parameters : kBothWays) {
@@ -99,11 +101,15 @@ TEST_F(Reading, RelationsAndKeysLeadToTheSameInstances) {
 
 TEST_F(Reading, SlicesInAnyOrderAgreeWithTheFile) {
   constexpr uint32_t kRows = 30'000;  // many buffers' worth
+  // What stands for a missing number, beyond the rows from which the types are guessed.
+  const std::string noNumbers[] = {"", "NA", "-", "n/a", ".", "\"\"", "#N/A"};
   std::string bytes = "row,half\n";
   Cells<double> halves(kRows);
   for (uint32_t row = 0; row < kRows; ++row) {
     if (row % 7 != 3) halves[row] = row + 0.5;
-    bytes += std::to_string(row) + "," + (halves[row] ? std::to_string(row) + ".5\n" : "\n");
+    const std::string noNumber = noNumbers[row / 7 % std::size(noNumbers)];
+    bytes += std::to_string(row) + "," + (halves[row] ? std::to_string(row) + ".5" : noNumber);
+    bytes += "\n";
   }
   const std::pair<uint32_t, uint32_t> slices[] = {
       {0, 1000}, {1000, 1000}, {1000, 1000}, {kRows - 5, 100},

@@ -11,6 +11,9 @@ namespace {
 
 constexpr uint64_t kMaxHeaderLines = 100;
 
+// In the order in which they are tried. The last came after the others, so that a file that one of
+// them fits is read as before. It is also the format of a file without times, in which appended
+// times are written.
 constexpr const char16_t* kTimeFormats[] = {
     u"M/D/YYYY hh:mm:ss.ffffff",   u"D.M.YYYY hh:mm:ss.ffffff",    u"MM/DD/YYYY hh:mm:ss.ffffff",
     u"DD.MM.YYYY hh:mm:ss.ffffff", u"M/D/YY hh:mm:ss.ffffff",      u"D.M.YY hh:mm:ss.ffffff",
@@ -18,6 +21,7 @@ constexpr const char16_t* kTimeFormats[] = {
     u"D.M.YYYY  hh:mm:ss.ffffff",  u"MM/DD/YYYY  hh:mm:ss.ffffff", u"DD.MM.YYYY  hh:mm:ss.ffffff",
     u"M/D/YY  hh:mm:ss.ffffff",    u"D.M.YY  hh:mm:ss.ffffff",     u"MM/DD/YY  hh:mm:ss.ffffff",
     u"DD.MM.YY  hh:mm:ss.ffffff",  u"YYYY-MM-DDThh:mm:ss.ffffff",  u"YYYYMMDDhhmmssffffff",
+    u"YYYY-MM-DD hh:mm:ss.ffffff",
 };
 
 CsvSettings::TimeFormats CandidateTimeFormats(const CsvSettings& settings) {

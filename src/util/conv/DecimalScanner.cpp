@@ -234,6 +234,13 @@ double ScanDouble(std::u16string_view text, char16_t point) noexcept {
   return Scan(Cursor(text), point);
 }
 
+bool StartsWithNumber(std::u16string_view text, char16_t point) noexcept {
+  Cursor cursor(text);
+  cursor.SkipSpace();
+  cursor.TakeSign();
+  return cursor.AtDigit() || (cursor.Take('.', point) && cursor.AtDigit());
+}
+
 double ScanFraction(std::u16string_view text) noexcept {
   Cursor cursor(text);
   Decimal number;

@@ -18,6 +18,10 @@ double ScanDouble(const char* text) noexcept;
 // For a text that need not be terminated, and in which `point` (no NUL) stands for a '.'.
 double ScanDouble(std::u16string_view text, char16_t point = u'.') noexcept;
 
+// Whether `text` starts with a number for ScanDouble to read, rather than giving 0 for none: white
+// space, a sign, then a digit, or a '.' or `point` and a digit.
+bool StartsWithNumber(std::u16string_view text, char16_t point = u'.') noexcept;
+
 // Reads the digits at the start of a text as those after a decimal point: "25" gives 0.25.
 double ScanFraction(std::u16string_view text) noexcept;
 

@@ -39,6 +39,10 @@ class INumericFormat {
   virtual uint32_t ToUInt32(const char16_t* text, const char16_t*& end) const = 0;
   virtual uint64_t ToUInt64(const char16_t* text, const char16_t*& end) const = 0;
 
+  // Whether the conversions with a `count` read a number from the text, rather than giving 0 for
+  // none: after white space and a sign, a digit, or the decimal point and a digit.
+  virtual bool HoldsNumber(const char16_t* text, int32_t count) const = 0;
+
  protected:
   ~INumericFormat() = default;
 };

@@ -40,6 +40,9 @@ class ITimeFormat {
   virtual TimeRecord ParseChars(const char16_t* text, uint32_t count) = 0;
   virtual TimeRecord Parse(const kbl::String& text) = 0;
   virtual kbl::String Format(const TimeRecord& time) = 0;
+  // As ParseChars into `out`; false, with `out` untouched, if no field of the pattern finds a
+  // number in the text, so that it holds no time at all.
+  virtual bool TryParseChars(const char16_t* text, uint32_t count, TimeRecord& out) = 0;
 
  protected:
   ~ITimeFormat() = default;

@@ -68,13 +68,25 @@ std::u16string_view NumericFormatImp::Translate(std::u16string_view text,
   return {buffer.data(), length};
 }
 
-template <typename Number>
-Number NumericFormatImp::Convert(const char16_t* text, int32_t count) const noexcept {
+template <typename Read>
+auto NumericFormatImp::InPlainNotation(const char16_t* text, int32_t count,
+                                       Read read) const noexcept {
   const auto length = static_cast<size_t>(std::max(count, 0));
   // No need to look for a NUL: like any other stray character, it ends the number.
-  if (!needsTranslation_) return Read<Number>({text, std::min(length, kMaxLength)}, decimalPoint_);
+  if (!needsTranslation_) return read({text, std::min(length, kMaxLength)}, decimalPoint_);
   Buffer buffer;
-  return Read<Number>(Translate({text, length}, buffer));
+  return read(Translate({text, length}, buffer), u'.');
+}
+
+template <typename Number>
+Number NumericFormatImp::Convert(const char16_t* text, int32_t count) const noexcept {
+  return InPlainNotation(text, count, [](std::u16string_view plain, char16_t point) {
+    return Read<Number>(plain, point);
+  });
+}
+
+bool NumericFormatImp::HoldsNumber(const char16_t* text, int32_t count) const {
+  return InPlainNotation(text, count, StartsWithNumber);
 }
 
 double NumericFormatImp::ToDouble(const char16_t* text, int32_t count) const {

@@ -28,12 +28,17 @@ class NumericFormatImp final : public RefCounted<INumericFormat> {
   int64_t ToInt64(const char16_t* text, const char16_t*& end) const override;
   uint32_t ToUInt32(const char16_t* text, const char16_t*& end) const override;
   uint64_t ToUInt64(const char16_t* text, const char16_t*& end) const override;
+  bool HoldsNumber(const char16_t* text, int32_t count) const override;
 
  private:
   using Buffer = std::array<char16_t, kMaxLength>;
 
   void NoteSettings() noexcept;
   std::u16string_view Translate(std::u16string_view text, Buffer& buffer) const noexcept;
+  // Calls `read` with the text in the plain notation, and with the character that is a decimal
+  // point there besides '.'.
+  template <typename Read>
+  auto InPlainNotation(const char16_t* text, int32_t count, Read read) const noexcept;
   template <typename Number>
   Number Convert(const char16_t* text, int32_t count) const noexcept;
 

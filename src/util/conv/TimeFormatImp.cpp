@@ -41,6 +41,12 @@ TimeRecord TimeFormatBase::ParseChars(const char16_t* text, uint32_t count) {
   return parser_.Parse({text, count});
 }
 
+bool TimeFormatBase::TryParseChars(const char16_t* text, uint32_t count, TimeRecord& out) {
+  const std::optional<TimeRecord> time = parser_.ParseAnyField({text, count});
+  if (time) out = *time;
+  return time.has_value();
+}
+
 std::u16string_view TimeFormatBase::Print(const TimeRecord& time) {
   PrintTime(parser_.Pattern(), time, printed_);
   return printed_;

@@ -19,6 +19,7 @@ class TimeFormatBase : public RefCounted<ITimeFormat> {
   TimeRecord ParseChars(const char16_t* text, uint32_t count) final;
   TimeRecord Parse(const kbl::String& text) final { return parser_.Parse(text.View()); }
   kbl::String Format(const TimeRecord& time) final { return kbl::String(Print(time)); }
+  bool TryParseChars(const char16_t* text, uint32_t count, TimeRecord& out) final;
 
  protected:
   explicit TimeFormatBase(TimePattern pattern);

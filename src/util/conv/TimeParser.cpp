@@ -121,8 +121,14 @@ constexpr int32_t SaturatedSum(int32_t a, int32_t b) noexcept {
   return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
 }
 
-TimeRecord Convert(const TimePattern& pattern, std::span<const Text> pieces) noexcept {
+struct Converted {
   TimeRecord time;
+  bool anyNumber = false;  // whether a field of the pattern had one
+};
+
+Converted Convert(const TimePattern& pattern, std::span<const Text> pieces) noexcept {
+  TimeRecord time;
+  bool anyNumber = false;
   HalfOfDay half = HalfOfDay::Unknown;
   for (size_t i = 0; i < pieces.size(); ++i) {
     const Text piece = pieces[i];
@@ -130,9 +136,12 @@ TimeRecord Convert(const TimePattern& pattern, std::span<const Text> pieces) noe
     if (field == TimeField::Literal || piece.empty()) continue;
     if (field == TimeField::Fraction) {
       time.fraction = ScanFraction(piece);
+      anyNumber = anyNumber || IsDigit(piece[0]);
       continue;
     }
-    const int32_t number = ParseInteger<int32_t>(piece).value;
+    const ParsedInteger<int32_t> parsed = ParseInteger<int32_t>(piece);
+    const int32_t number = parsed.value;
+    anyNumber = anyNumber || (field != TimeField::AmPm && parsed.length > 0);
     switch (field) {
       case TimeField::Year: time.year = number; break;
       case TimeField::TwoDigitYear: time.year = WithCentury(number); break;
@@ -151,7 +160,17 @@ TimeRecord Convert(const TimePattern& pattern, std::span<const Text> pieces) noe
   }
   if (half == HalfOfDay::Am && time.hour == 12) time.hour = 0;
   if (half == HalfOfDay::Pm && time.hour != 12) time.hour = SaturatedSum(time.hour, 12);
-  return time;
+  return {time, anyNumber};
+}
+
+Converted CutAndConvert(const TimePattern& pattern, std::span<Text> room, Text text) noexcept {
+  Pieces pieces(room);
+  if (pattern.fixedWidth) {
+    CutByWidth(pattern.runs, text, pieces);
+  } else {
+    CutAtSeparators(pattern.runs, pattern.rules, text, pieces);
+  }
+  return Convert(pattern, pieces.All());
 }
 
 }  // namespace
@@ -160,13 +179,13 @@ TimeParser::TimeParser(TimePattern pattern)
     : pattern_(std::move(pattern)), room_(pattern_.runs.size()) {}
 
 TimeRecord TimeParser::Parse(std::u16string_view text) noexcept {
-  Pieces pieces(room_);
-  if (pattern_.fixedWidth) {
-    CutByWidth(pattern_.runs, text, pieces);
-  } else {
-    CutAtSeparators(pattern_.runs, pattern_.rules, text, pieces);
-  }
-  return Convert(pattern_, pieces.All());
+  return CutAndConvert(pattern_, room_, text).time;
+}
+
+std::optional<TimeRecord> TimeParser::ParseAnyField(std::u16string_view text) noexcept {
+  const auto [time, anyNumber] = CutAndConvert(pattern_, room_, text);
+  if (!anyNumber) return std::nullopt;
+  return time;
 }
 
 }  // namespace qo::util::conv

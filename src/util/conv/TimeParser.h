@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ class TimeParser {
   const TimePattern& Pattern() const noexcept { return pattern_; }
 
   TimeRecord Parse(std::u16string_view text) noexcept;
+  // As Parse, or nothing if the text holds no number for any field of the pattern.
+  std::optional<TimeRecord> ParseAnyField(std::u16string_view text) noexcept;
 
  private:
   TimePattern pattern_;

@@ -129,7 +129,10 @@ CsvStatus CsvBlockImp::ReadToken(uint64_t& position, uint16_t& length) {
 
 CsvStatus CsvBlockImp::SkipTypedValue(FileDataType type) {
   const CsvStatus status = tokenizer_.ReadField().status;
-  return status == CsvStatus::Empty && type == FileDataType::String ? CsvStatus::Value : status;
+  if (type == FileDataType::String) return status == CsvStatus::Empty ? CsvStatus::Value : status;
+  if (status != CsvStatus::Value) return status;
+  return HoldsValue(config_, tokenizer_.GetToken().Head(), type) ? CsvStatus::Value
+                                                                 : CsvStatus::Empty;
 }
 
 CsvStatus CsvBlockImp::ReadString(kbl::String& value) {

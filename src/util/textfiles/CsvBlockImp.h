@@ -104,11 +104,13 @@ class CsvBlockImp final : public RefCounted<ICsvBlock> {
  private:
   void Replace(CharacterSet& set, std::span<const char16_t> members);
 
+  // A field that holds no value of the type reads as an empty one.
   template <typename T>
   CsvStatus Read(T& value) {
     const CsvStatus status = tokenizer_.ReadField().status;
-    if (status == CsvStatus::Value) ConvertField(config_, tokenizer_.GetToken().Head(), value);
-    return status;
+    if (status != CsvStatus::Value) return status;
+    return ConvertValue(config_, tokenizer_.GetToken().Head(), value) ? CsvStatus::Value
+                                                                      : CsvStatus::Empty;
   }
 
   template <typename T>

@@ -2,9 +2,20 @@
 
 #include <limits>
 
+#include "common/ParseInteger.h"
 #include "qo/kbl/CText.h"
 
 namespace qo::util::file {
+namespace {
+
+bool HoldsNumber(const CsvConfigImp& config, std::u16string_view text) {
+  // Most fields start with a digit, perhaps after a sign, and that is all there is to know.
+  const size_t first = !text.empty() && (text[0] == u'-' || text[0] == u'+');
+  return (first < text.size() && IsDigit(text[first])) ||
+         config.numericFormat->HoldsNumber(text.data(), static_cast<int32_t>(text.size()));
+}
+
+}  // namespace
 
 std::optional<double> NonFiniteValue(std::u16string_view text) noexcept {
   using Limits = std::numeric_limits<double>;
@@ -13,6 +24,29 @@ std::optional<double> NonFiniteValue(std::u16string_view text) noexcept {
   if (spelling == u"1.#INF") return Limits::infinity();
   if (spelling == u"-1.#INF") return -Limits::infinity();
   return std::nullopt;
+}
+
+bool HoldsValue(const CsvConfigImp& config, std::u16string_view text, FileDataType type) {
+  switch (type) {
+    using enum FileDataType;
+    case Int8:
+    case Int16:
+    case Int32:
+    case Int64:
+    case UInt8:
+    case UInt16:
+    case UInt32:
+    case UInt64: return HoldsNumber(config, text);
+    case Float32:
+    case Float64: return HoldsNumber(config, text) || NonFiniteValue(text).has_value();
+    case Time: {
+      if (!config.timeFormat) return true;
+      conv::TimeRecord time;
+      return config.timeFormat->TryParseChars(text.data(), static_cast<uint32_t>(text.size()),
+                                              time);
+    }
+    default: return true;
+  }
 }
 
 }  // namespace qo::util::file

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "util/binaryfiles/FileDataType.h"
 #include "util/conv/TimeRecord.h"
 #include "util/textfiles/CsvConfigImp.h"
 
@@ -16,6 +17,12 @@ namespace qo::util::file {
 // NaN or an infinity, if that is what the text up to its first NUL spells.
 std::optional<double> NonFiniteValue(std::u16string_view text) noexcept;
 
+// Whether the text holds a value of the type, and is not just something in its place, as "NA", "-"
+// or "n/a" are. Numbers must start with one; text always holds a value. Without a time format, any
+// text may be a time.
+bool HoldsValue(const CsvConfigImp& config, std::u16string_view text, FileDataType type);
+
+// Converts whatever the text holds: a text without a number gives 0.
 template <std::integral T>
 void ConvertField(const CsvConfigImp& config, std::u16string_view text, T& value) {
   const auto count = static_cast<int32_t>(text.size());
@@ -37,6 +44,24 @@ void ConvertField(const CsvConfigImp& config, std::u16string_view text, T& value
 inline void ConvertField(const CsvConfigImp& config, std::u16string_view text,
                          conv::TimeRecord& value) {
   value = config.RequireTimeFormat().ParseChars(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+// Converts the text if it holds a value of the type, and tells whether it did; `value` is
+// untouched if not.
+template <typename T>
+requires std::integral<T> || std::floating_point<T>
+bool ConvertValue(const CsvConfigImp& config, std::u16string_view text, T& value) {
+  constexpr FileDataType kType =
+      std::floating_point<T> ? FileDataType::Float64 : FileDataType::Int64;
+  if (!HoldsValue(config, text, kType)) return false;
+  ConvertField(config, text, value);
+  return true;
+}
+
+inline bool ConvertValue(const CsvConfigImp& config, std::u16string_view text,
+                         conv::TimeRecord& value) {
+  return config.RequireTimeFormat().TryParseChars(text.data(), static_cast<uint32_t>(text.size()),
+                                                  value);
 }
 
 }  // namespace qo::util::file

@@ -76,8 +76,10 @@ class ICsvBlock {
   virtual uint64_t SkipValuesCount(uint64_t count) = 0;
 
   // The next field. Without a Value the argument stays as it is, but for ReadString an empty field
-  // is a Value. Text that is no number gives 0, and a text ends at its first NUL. "NaN", "1.#INF"
-  // and "-1.#INF" are floating-point values.
+  // is a Value. A text ends at its first NUL. A number must start the text, after white space and a
+  // sign, and may be followed by anything ("12.5V"); "NaN", "1.#INF" and "-1.#INF" are
+  // floating-point values. A text without a number, such as "NA", "-" or "" in quotes, is Empty,
+  // and so is a time in which no field of the time format finds a number.
   virtual CsvStatus ReadUInt8(uint8_t& value) = 0;
   virtual CsvStatus ReadInt8(int8_t& value) = 0;
   virtual CsvStatus ReadString(kbl::String& value) = 0;
@@ -89,7 +91,7 @@ class ICsvBlock {
   virtual CsvStatus ReadFloat(float& value) = 0;
 
   // A field that NextValue has located; a position of all ones is not told from any other. The
-  // reader stays where it is. ReadStringAt appends.
+  // reader stays where it is. ReadStringAt appends. A text without a number gives 0.
   virtual void ReadUInt8At(uint64_t position, uint16_t length, uint8_t& value) = 0;
   virtual void ReadInt8At(uint64_t position, uint16_t length, int8_t& value) = 0;
   virtual void ReadStringAt(uint64_t position, uint16_t length, kbl::String& value) = 0;

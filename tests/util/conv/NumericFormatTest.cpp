@@ -24,6 +24,8 @@ TEST(NumericFormatTest, ReadsFieldsInTheNotationOfTheFile) {
       {u",", u"3.25", 3.25, 3},
       {u"\u066B", u"3\u066B25", 3.25, 3},
       {u",e.", u"1.234,5e3", 1234500, 1234},
+      {u",e.", u".,5", 0.5, 0},
+      {u",e.", u"..-", 0, 0},
       {u",e ", u"-1 234,5", -1234.5, -1234},
       {u",e,", u"1,5", 15, 15},
       {u"xx", u"1x5X1", 15, 1},
@@ -50,6 +52,8 @@ TEST(NumericFormatTest, ReadsFieldsInTheNotationOfTheFile) {
     EXPECT_EQ(format->ToDouble(followed.c_str(), count), value);
     EXPECT_EQ(format->ToInt32(followed.c_str(), count), integer);
     EXPECT_EQ(format->ToDouble(followed.c_str(), -1), 0);
+    EXPECT_EQ(format->HoldsNumber(followed.c_str(), count), value != 0);
+    EXPECT_FALSE(format->HoldsNumber(followed.c_str(), 0));
   }
 }
 

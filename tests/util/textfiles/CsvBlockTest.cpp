@@ -80,9 +80,9 @@ TEST(CsvBlockTest, ConvertsFieldsInTheNumberFormatOfTheDialect) {
   EXPECT_EQ(Next(*block, &ICsvBlock::ReadInt64), 5000000000);
   EXPECT_EQ(Next(*block, &ICsvBlock::ReadDouble), 150.0);
   EXPECT_EQ(Next(*block, &ICsvBlock::ReadFloat), 0.1f);
-  EXPECT_EQ(Next(*block, &ICsvBlock::ReadDouble), 0.0);
 
   int32_t untouched = 7;
+  EXPECT_EQ(block->ReadInt32(untouched), CsvStatus::Empty);
   EXPECT_EQ(block->ReadInt32(untouched), CsvStatus::Empty);
   EXPECT_EQ(block->SkipTypedValue(FileDataType::String), CsvStatus::Value);
   EXPECT_EQ(block->ReadInt32(untouched), CsvStatus::NoField);
@@ -93,12 +93,68 @@ TEST(CsvBlockTest, ReadsTheSpellingsOfNonFiniteValues) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const auto block = RichBlockOver("NaN ,1.#INF,-1.#INF,1.#INFO,nan");
   EXPECT_TRUE(std::isnan(Next(*block, &ICsvBlock::ReadFloat)));
-  for (const double value : {kInfinity, -kInfinity, 1.0, 0.0}) {
+  for (const double value : {kInfinity, -kInfinity, 1.0}) {
     EXPECT_EQ(Next(*block, &ICsvBlock::ReadDouble), value);
   }
+  double untouched = 7;
+  EXPECT_EQ(block->ReadDouble(untouched), CsvStatus::Empty);
+  EXPECT_EQ(untouched, 7);
   double located = 0;
   block->ReadDoubleAt(5, 6, located);
   EXPECT_EQ(located, kInfinity);
+}
+
+// What stands in a cell in place of a number or time is no value, for the reads and for the status
+// alone; a number followed by anything is that number.
+TEST(CsvBlockTest, ReadsATextWithoutANumberAsNoValue) {
+  constexpr auto kEmpty = CsvStatus::Empty;
+  constexpr auto kValue = CsvStatus::Value;
+  struct Case {
+    const char* field;
+    CsvStatus asInteger, asDouble, asTime;
+    int32_t integer;
+    double number;
+  };
+  const Case cases[] = {
+      {"NA", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"n/a", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"-", kEmpty, kEmpty, kEmpty, 0, 0},
+      {".", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"null", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"#N/A", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"error", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"inf", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"PM", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"- 5", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"\"\"", kEmpty, kEmpty, kEmpty, 0, 0},
+      {"NaN", kEmpty, kValue, kEmpty, 0, NAN},
+      {"1.#INF", kValue, kValue, kValue, 1, INFINITY},
+      {"12.5V", kValue, kValue, kValue, 12, 12.5},
+      {" -.5", kValue, kValue, kEmpty, 0, -0.5},
+      {"+7", kValue, kValue, kEmpty, 7, 7},
+      {"\"2024-01-01 00:00:56\"", kValue, kValue, kValue, 2024, 2024},
+  };
+  for (const Case& c : cases) {
+    const std::string line = std::string(c.field) + "," + c.field + "," + c.field + "\n";
+    const auto block = BlockOver(line + line);
+    block->SetStringSign(u'"');
+    block->SetTimeFormat(u"YYYY-MM-DD hh:mm:ss.ffffff");
+    int32_t integer = 7;
+    double number = 7;
+    conv::TimeRecord time{.year = 7};
+    EXPECT_EQ(block->ReadInt32(integer), c.asInteger) << c.field;
+    EXPECT_EQ(block->ReadDouble(number), c.asDouble) << c.field;
+    EXPECT_EQ(block->ReadTime(time), c.asTime) << c.field;
+    EXPECT_EQ(integer, c.asInteger == kValue ? c.integer : 7) << c.field;
+    const double expected = c.asDouble == kValue ? c.number : 7;
+    EXPECT_TRUE(number == expected || (std::isnan(number) && std::isnan(expected))) << c.field;
+    EXPECT_EQ(time.year == 7, c.asTime == kEmpty) << c.field;
+
+    ASSERT_TRUE(block->NextLine());
+    EXPECT_EQ(block->SkipTypedValue(FileDataType::Int64), c.asInteger) << c.field;
+    EXPECT_EQ(block->SkipTypedValue(FileDataType::Float32), c.asDouble) << c.field;
+    EXPECT_EQ(block->SkipTypedValue(FileDataType::Time), c.asTime) << c.field;
+  }
 }
 
 TEST(CsvBlockTest, ReadsTimesWithTheFormatterOfItsVersion) {

@@ -43,6 +43,17 @@ std::vector<Letter> AlphabetOf(CsvEncoding encoding) {
   return letters;
 }
 
+// A field that holds no number is no value, whatever comes after the number: "7a" is one.
+CsvStatus AsNumber(const test::NaiveReader::Field& field) {
+  constexpr size_t kLongestNumber = 60;
+  const std::u16string_view text = std::u16string_view(field.text).substr(0, kLongestNumber);
+  const size_t start = std::min(text.find_first_not_of(u" \t\n\v\f\r"), text.size());
+  size_t digit = start + (start < text.size() && (text[start] == u'-' || text[start] == u'+'));
+  digit += digit < text.size() && text[digit] == u'.';
+  const bool isNumber = digit < text.size() && u'0' <= text[digit] && text[digit] <= u'9';
+  return field.status == CsvStatus::Value && !isNumber ? CsvStatus::Empty : field.status;
+}
+
 class Trial {
  public:
   explicit Trial(uint32_t seed)
@@ -69,7 +80,7 @@ class Trial {
       case 7: ReadRawValue(); break;
       case 8: Locate(); break;
       case 9:
-        ASSERT_EQ(block_->SkipTypedValue(FileDataType::Int32), naive_.ReadField().status);
+        ASSERT_EQ(block_->SkipTypedValue(FileDataType::Int32), AsNumber(naive_.ReadField()));
         break;
       case 10: ReadRaw(static_cast<uint32_t>(Below(6))); break;
       default: Disturb();
