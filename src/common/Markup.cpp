@@ -3,6 +3,26 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+
+// The first occurrence of `closingTag`, "</name>", at or after `position`.
+//
+// A name holds no '>', so the tag's only '>' is its last unit: each '>' of the text is tried in
+// turn, comparing backwards from it, and a comparison never passes the '>' before it. The search is
+// therefore linear in the text, however much the tag overlaps itself.
+size_t FindClosingTag(std::u16string_view text, size_t position, std::u16string_view closingTag) {
+  const size_t last = closingTag.size() - 1;
+  for (size_t gt = text.find(u'>', position + last); gt != text.npos;
+       gt = text.find(u'>', gt + 1)) {
+    size_t matched = 1;
+    while (matched <= last && text[gt - matched] == closingTag[last - matched]) ++matched;
+    if (matched > last) return gt - last;
+  }
+  return text.npos;
+}
+
+}  // namespace
+
 std::optional<MarkupElement> FindMarkupElement(std::u16string_view text, size_t position,
                                                bool trim) {
   constexpr std::u16string_view kBlanks = u" \t";
@@ -19,7 +39,7 @@ std::optional<MarkupElement> FindMarkupElement(std::u16string_view text, size_t 
   }
 
   const std::u16string closingTag = std::u16string(u"</").append(element.name).append(u">");
-  const size_t contentEnd = text.find(closingTag, close + 1);
+  const size_t contentEnd = FindClosingTag(text, close + 1, closingTag);
   if (contentEnd == text.npos) return std::nullopt;
   element.end = contentEnd + closingTag.size();
 

@@ -16,6 +16,7 @@ struct MarkupElement {
 };
 
 // The element that begins at the first '<' at or after `position`; nothing if there is none or it
-// is not closed. With `trim` its content has no blanks and TABs at either end.
+// is not closed. With `trim` its content has no blanks and TABs at either end. Takes time linear in
+// the text from `position` to the element's end, or to the end of the text if it is not closed.
 std::optional<MarkupElement> FindMarkupElement(std::u16string_view text, size_t position,
                                                bool trim);

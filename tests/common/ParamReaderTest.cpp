@@ -25,6 +25,14 @@ TEST(ParamReaderTest, WalksTheTopLevel) {
       {u"> <a>1</a> > <b>></b>", false, u"a||1;b||>;"},
       {u"<a>1</a><b>2</B><c>3</c>", false, u"a||1;"},
       {u"<a", true, u""},
+      // Closing tags that almost occur, or overlap themselves.
+      {u"<a>1x/a><a/a></a </a", false, u""},
+      {u"<a>1x/a></a>", false, u"a||1x/a>;"},
+      {u"<a>x</a</a>", false, u"a||x</a;"},
+      {u"<ab>1</a></abb></ab>", false, u"ab||1</a></abb>;"},
+      {u"<a<a>1</a</a<a>", false, u"a<a||1</a;"},
+      {u"<</>x</</</><b>2</b>", false, u"</||x</;b||2;"},
+      {u"<</</x></</</</x>", false, u"</</x||</;"},
   };
   for (const auto& [text, trim, elements] : cases) {
     EXPECT_EQ(Walk(text, trim), elements) << test::Utf8(text);
