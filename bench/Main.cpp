@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "LibraryJobs.h"
+#include "ParameterJobs.h"
 #include "Yardsticks.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     bench::RatioTable table;
     bench::AddYardsticks(table, files);
     bench::AddLibraryJobs(table, plugin, files);
+    bench::AddParameterJobs(table);
     return table.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (Holdrix::cErrCodeVu code) {
     std::fprintf(stderr, "error %d\n", static_cast<int>(code));
