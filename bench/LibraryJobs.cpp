@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "Yardsticks.h"
 #include "samplehost/DataFile.h"
@@ -92,6 +93,31 @@ double Create(const Plugin& plugin, const SampleFiles& files, uint32_t rows) {
   return static_cast<double>(file_size(files.Output()) + 2);
 }
 
+// A new file of many groups, committed and still open, whose groups a host lists as it shows them:
+// one handle at a time.
+class ManyGroups {
+ public:
+  ManyGroups(const Plugin& plugin, const Path& path, uint32_t groups)
+      : file_(plugin,
+              samplehost::ForCreating(path.u16string()) + u"<multiheader>yes</multiheader>") {
+    for (uint32_t group = 0; group < groups; ++group) file_.AddGroup(u"group");
+    file_.Commit();
+  }
+
+  double ListOneByOne() {
+    const samplehost::Instance root = file_.Instances(u"rvl_root").at(0);
+    const auto groups = static_cast<int32_t>(root.Count(u"channelgroups"));
+    double listed = 0;
+    for (int32_t start = 1; start <= groups; ++start) {
+      listed += root.Get(u"channelgroups", start, 1).GetCount();
+    }
+    return listed;
+  }
+
+ private:
+  DataFile file_;
+};
+
 }  // namespace
 
 void AddLibraryJobs(RatioTable& table, const Plugin& plugin, const SampleFiles& files) {
@@ -126,6 +152,16 @@ void AddLibraryJobs(RatioTable& table, const Plugin& plugin, const SampleFiles& 
             {{kPlainWrite, 0.7}, tenfold(kAppendTenth)});
   table.Add("create a file and commit", [&] { return Create(plugin, files, kRows); },
             {{kPlainWrite, 0.7}, tenfold(kCreateTenth)});
+
+  constexpr const char* kFewGroups = "2,000 groups listed one at a time";
+  const auto groups = [&](uint32_t count) {
+    return std::make_shared<ManyGroups>(plugin, files.Output(std::to_string(count) + ".csv"),
+                                        count);
+  };
+  table.Add(kFewGroups, [file = groups(2'000)] { return file->ListOneByOne(); });
+  table.Add("16,000 groups listed one at a time",
+            [file = groups(16'000)] { return file->ListOneByOne(); },
+            {{kFewGroups, 10, /*sameResult=*/false}});
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -28,6 +29,8 @@ class SampleFiles {
   std::filesystem::path Times() const { return folder_ / "times.csv"; }
   // Free for writing to.
   std::filesystem::path Output() const { return folder_ / "output.csv"; }
+  // The same, for a file that lives as long as a job.
+  std::filesystem::path Output(const std::string& name) const { return folder_ / name; }
 
   // Row by row, with all their digits.
   const std::vector<double>& Values() const { return values_; }

@@ -112,6 +112,43 @@ TEST_F(InstancesTest, AStretchOfARelationArrivesWholeOrNotAtAll) {
   });
 }
 
+// A host reads a relation one handle at a time, so a stretch must cost the same however long the
+// relation is. The requests for memory show any work done for the places outside it.
+TEST_F(InstancesTest, AStretchOfARelationCostsNoMoreInALongerOne) {
+  const struct {
+    const char16_t *entity, *relation;
+  } cases[] = {
+      {u"rvl_root", u"channelgroups"},
+      {u"rvl_root", u"registercomments"},
+      {u"rvl_channelgroup", u"channels"},
+      {u"rvl_channelgroup", u"submatrices"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.relation));
+    std::vector<uint64_t> allocations;
+    for (const uint32_t places : {10u, 100u}) {
+      Rig rig;
+      rig.file.comments.resize(places);
+      for (uint32_t g = 0; g < places; ++g) rig.file.Add(u"g");
+      for (uint32_t ch = 0; ch < places; ++ch) rig.file.groups[0].Add(u"a", Record<double>({1}));
+      rig.Open();
+      rig.CountOf(u"submatrix");
+      rig.AddChannel(rig.Find(u"rvl_channelgroup", u"0"), u"bare", HostDataType::Int32);
+      rig.model->Commit();  // leaves the last column without a submatrix
+
+      InstElem& instance = rig.Find(c.entity, u"0");
+      EXPECT_GE(rig.Related(instance, c.relation).size(), places);
+      allocations.push_back(SweepFaults(Request::Allocation, [&](Fault& fault) {
+        ValueBlock block(&AttributeByName(instance, c.relation), static_cast<int32_t>(places / 2),
+                         1);
+        fault.During([&] { instance.GetValue(block); });
+        ReleaseAll(block.Values());
+      }));
+    }
+    EXPECT_EQ(allocations[0], allocations[1]);
+  }
+}
+
 TEST_F(InstancesTest, WritesGoThroughToTheFile) {
   Open();
   InstElem& channel = Find(u"rvl_channel", u"1 1");

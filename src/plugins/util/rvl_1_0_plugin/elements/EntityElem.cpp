@@ -109,16 +109,4 @@ void EntityElem::DiscardInstances() noexcept {
   instances_.clear();
 }
 
-void CollectInstances(InstanceList& list, EntityElem& entity, uint32_t count) {
-  list.clear();
-  for (uint32_t i = 0; i < count; ++i) list.push_back(&entity.FindOccupant(FormatIndex(i)));
-}
-
-void CollectGroupInstances(InstanceList& list, EntityElem& entity, uint32_t group, uint32_t count) {
-  list.clear();
-  for (uint32_t i = 0; i < count; ++i) {
-    list.push_back(&entity.FindOccupant(FormatTwoIndexes(group, i)));
-  }
-}
-
 }  // namespace rvl_1_0

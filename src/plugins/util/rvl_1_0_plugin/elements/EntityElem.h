@@ -63,6 +63,8 @@ class EntityElem {
   InstElem& FindOccupant(const qo::kbl::String& id);
   // Without loading.
   uint32_t CountInstances() const noexcept { return static_cast<uint32_t>(instances_.size()); }
+  // How many ids have been given out. It only grows, and with it what TryFindInstance finds.
+  size_t CountIds() const noexcept { return instancesById_.size(); }
   GlobalObj& GetGlobalObj() const;
 
  protected:
@@ -82,10 +84,5 @@ class EntityElem {
   std::map<std::u16string, InstElem*, WStringLessNoCase> instancesById_;
   bool loaded_ = false;
 };
-
-// The list becomes the occupants of the places "0" to "<count - 1>", or "<group> 0" to
-// "<group> <count - 1>", all of which must exist.
-void CollectInstances(InstanceList& list, EntityElem& entity, uint32_t count);
-void CollectGroupInstances(InstanceList& list, EntityElem& entity, uint32_t group, uint32_t count);
 
 }  // namespace rvl_1_0

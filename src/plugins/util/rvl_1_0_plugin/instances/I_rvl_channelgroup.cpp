@@ -16,11 +16,9 @@ void I_rvl_channelgroup::GetValue(ValueBlock& block) {
   GetData();  // the group must exist
   const String name = NameOf(*block.GetAttribute());
   if (name.View() == attributes::kChannels) {
-    ReferToColumns(EntityNamed(entities::kChannel), &EntityElem::FindOccupant, block);
+    ReferToChannels(block);
   } else if (name.View() == attributes::kSubmatrices) {
-    if (!HasAllSubmatrices()) return SetReferenceValues(CollectSubmatrices(), block);
-    // A shared submatrix occupies only the last of its places.
-    ReferToColumns(EntityNamed(entities::kSubmatrix), &EntityElem::FindInstance, block);
+    ReferToSubmatrices(block);
   } else if (name.View() == attributes::kRoot) {
     SetReferenceValues(EntityNamed(entities::kRoot), block);
   } else {
@@ -33,7 +31,7 @@ uint32_t I_rvl_channelgroup::GetValueCount(Holdrix::IAttributeVu& attribute) {
   const String name = NameOf(attribute);
   if (name.View() == attributes::kChannels) return columns;
   if (name.View() == attributes::kSubmatrices) {
-    return HasAllSubmatrices() ? columns : static_cast<uint32_t>(CollectSubmatrices().size());
+    return static_cast<uint32_t>(ColumnsWithSubmatrix().size());
   }
   if (name.View() == attributes::kRoot) {
     return EntityNamed(entities::kRoot).GetInstanceCount(nullptr);
@@ -43,34 +41,45 @@ uint32_t I_rvl_channelgroup::GetValueCount(Holdrix::IAttributeVu& attribute) {
 
 void I_rvl_channelgroup::SetId(const String& id) {
   groupIndex_ = ParseIndex(id);
-  leadingSubmatrices_ = 0;
+  ForgetSubmatrices();
   DataInstance::SetId(id);
 }
 
-void I_rvl_channelgroup::ReferToColumns(EntityElem& entity, Lookup find, ValueBlock& block) {
+void I_rvl_channelgroup::ReferToChannels(ValueBlock& block) {
+  EntityElem& entity = EntityNamed(entities::kChannel);
   const auto instanceAt = [&](uint32_t channel) -> InstElem& {
-    return (entity.*find)(FormatTwoIndexes(groupIndex_, channel));
+    return entity.FindOccupant(FormatTwoIndexes(groupIndex_, channel));
   };
   SetReferenceValues(GetData().GetChannelCount(), instanceAt, block);
 }
 
-bool I_rvl_channelgroup::HasAllSubmatrices() {
+void I_rvl_channelgroup::ReferToSubmatrices(ValueBlock& block) {
   EntityElem& entity = EntityNamed(entities::kSubmatrix);
-  const uint32_t columns = GetData().GetChannelCount();
-  for (; leadingSubmatrices_ < columns; ++leadingSubmatrices_) {
-    if (!entity.TryFindInstance(FormatTwoIndexes(groupIndex_, leadingSubmatrices_))) return false;
-  }
-  return true;
+  const std::vector<uint32_t>& columns = ColumnsWithSubmatrix();
+  // A shared submatrix occupies only the last of its places.
+  const auto instanceAt = [&](uint32_t index) -> InstElem& {
+    return entity.FindInstance(FormatTwoIndexes(groupIndex_, columns[index]));
+  };
+  SetReferenceValues(static_cast<uint32_t>(columns.size()), instanceAt, block);
 }
 
-InstanceList I_rvl_channelgroup::CollectSubmatrices() {
+const std::vector<uint32_t>& I_rvl_channelgroup::ColumnsWithSubmatrix() {
   EntityElem& entity = EntityNamed(entities::kSubmatrix);
-  InstanceList submatrices(GetData().GetChannelCount());
-  for (uint32_t channel = 0; channel < submatrices.size(); ++channel) {
-    submatrices[channel] = entity.TryFindInstance(FormatTwoIndexes(groupIndex_, channel));
+  const uint32_t columns = GetData().GetChannelCount();
+  // A new id may have given a column that had none its submatrix.
+  if (entity.CountIds() != scannedIds_ || columns < scannedColumns_) ForgetSubmatrices();
+  for (; scannedColumns_ < columns; ++scannedColumns_) {
+    if (entity.TryFindInstance(FormatTwoIndexes(groupIndex_, scannedColumns_))) {
+      submatrixColumns_.push_back(scannedColumns_);
+    }
   }
-  std::erase(submatrices, nullptr);
-  return submatrices;
+  scannedIds_ = entity.CountIds();
+  return submatrixColumns_;
+}
+
+void I_rvl_channelgroup::ForgetSubmatrices() noexcept {
+  submatrixColumns_.clear();
+  scannedColumns_ = 0;
 }
 
 }  // namespace rvl_1_0

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "plugins/util/rvl_1_0_plugin/data/IGroupData.h"
 #include "plugins/util/rvl_1_0_plugin/instances/DataInstance.h"
@@ -18,17 +20,19 @@ class I_rvl_channelgroup : public DataInstance {
   void SetId(const qo::kbl::String& id) override;
 
  private:
-  using Lookup = InstElem& (EntityElem::*)(const qo::kbl::String& id);
-
   IGroupData& GetData() override;
 
-  void ReferToColumns(EntityElem& entity, Lookup find, ValueBlock& block);
-  // A column that the host has built may lack one.
-  bool HasAllSubmatrices();
-  InstanceList CollectSubmatrices();
+  void ReferToChannels(ValueBlock& block);
+  void ReferToSubmatrices(ValueBlock& block);
+  // The columns that have a submatrix, in order; one that the host has built may lack it. They are
+  // looked up once, and again only for new columns or after new ids.
+  const std::vector<uint32_t>& ColumnsWithSubmatrix();
+  void ForgetSubmatrices() noexcept;
 
   uint32_t groupIndex_ = 0;
-  uint32_t leadingSubmatrices_ = 0;  // so many columns, from the first on, are known to have one
+  std::vector<uint32_t> submatrixColumns_;
+  uint32_t scannedColumns_ = 0;  // so many columns, from the first on, are in that list or lack one
+  size_t scannedIds_ = 0;        // the submatrix entity's ids when they were last looked up
 };
 
 }  // namespace rvl_1_0

@@ -3,15 +3,18 @@
 #include "plugins/util/rvl_1_0_plugin/HostObjects.h"
 #include "plugins/util/rvl_1_0_plugin/ModelNames.h"
 #include "plugins/util/rvl_1_0_plugin/data/IRootData.h"
+#include "plugins/util/rvl_1_0_plugin/elements/InstanceId.h"
 #include "plugins/util/rvl_1_0_plugin/elements/Relations.h"
 
 namespace rvl_1_0 {
 namespace {
 
+// Only the stretch that the block asks for is looked up.
 void ReferToFirst(EntityElem& entity, uint32_t count, ValueBlock& block) {
-  InstanceList instances;
-  CollectInstances(instances, entity, count);
-  SetReferenceValues(instances, block);
+  const auto occupantAt = [&](uint32_t index) -> InstElem& {
+    return entity.FindOccupant(FormatIndex(index));
+  };
+  SetReferenceValues(count, occupantAt, block);
 }
 
 }  // namespace

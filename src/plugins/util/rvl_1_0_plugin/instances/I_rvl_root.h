@@ -4,7 +4,8 @@
 
 namespace rvl_1_0 {
 
-// The file, with its relations "channelgroups" and "registercomments".
+// The file, with its relations "channelgroups" and "registercomments". Reading a stretch of one
+// takes time in proportion to the stretch, however many groups there are.
 class I_rvl_root : public DataInstance {
  public:
   using DataInstance::DataInstance;
