@@ -72,6 +72,30 @@ TEST_F(PluginObject, AttachesToAModelThatHasItsNamespaceAndGivesAllReferencesBac
   EXPECT_EQ(model.CountAllReferences(), 0u);
 }
 
+TEST_F(PluginObject, HasInstancesOnlyOnceItsFileIsOpen) {
+  samplehost::Model model;
+  const auto object = plugin_->CreateObject();
+  object->SetParameters(String(path_));
+  object->CreateModel(&model);
+  samplehost::Entity& channels = model[u"rvl_channel"];
+  samplehost::Values handles;
+  IPluginInstanceVu* handle = nullptr;
+  const std::function<void()> early[] = {
+      [&] { object->GetInstanceCount(&channels, nullptr); },
+      [&] { object->GetInstances(&channels, nullptr, 0, 1, handles); },
+      [&] { object->CreateInstance(&channels, nullptr, &handle); },
+      [&] { object->LoadAllInstances(); },
+      [&] { object->GetInstanceByKey(u"<rvl_channel>0 0</rvl_channel>", &handle); },
+      [&] { object->Commit(); },
+  };
+  for (const auto& call : early) {
+    EXPECT_EQ(CodeOf(call), cErrCodeVu::InvalidState) << &call - early;
+  }
+  object->Open();
+  EXPECT_EQ(object->GetInstanceCount(&channels, nullptr), 3u);
+  EXPECT_EQ(object->GetInstanceCount(&model[u"rvl_root"], nullptr), 1u);
+}
+
 TEST_F(PluginObject, ListsInstancesFromASkipThatIsInRange) {
   DataFile file = Open(path_);
   const auto list = [&](int32_t skip, int32_t count) {

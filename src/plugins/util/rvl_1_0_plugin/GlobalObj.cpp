@@ -50,10 +50,17 @@ void GlobalObj::SetParameters(const String& parameters) {
 }
 
 void GlobalObj::Open(const String&) {
+  isOpen_ = false;
   rootData_->Open();
+  isOpen_ = true;
   if (!rootData_->IsReadOnly() && rootData_->UsesExternalCache()) {
     externalCache_.SetFileName(rootData_->GetFileName() + kExternalCacheSuffix);
   }
+}
+
+IRootData& GlobalObj::GetOpenRootData() const {
+  if (!isOpen_) throw cErrCodeVu::InvalidState;
+  return *rootData_;
 }
 
 String& GlobalObj::GetFileName(String& out) { return out = rootData_->GetShortName(); }

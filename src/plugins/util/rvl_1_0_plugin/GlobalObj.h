@@ -17,7 +17,7 @@ class GlobalObj final : public BaseElement {
   // Throws cErrCodeVu::OutOfMemory if there is no data source.
   explicit GlobalObj(RootDataPtr rootData);
 
-  // Opens the file that SetParameters has named.
+  // Opens the file that SetParameters has named. After a failure no file is open.
   void Open(const qo::kbl::String& /*parameters*/) override;
   void SetParameters(const qo::kbl::String& parameters) override;
 
@@ -42,6 +42,8 @@ class GlobalObj final : public BaseElement {
   qo::kbl::String& GetLocation(qo::kbl::String& out) override { return GetFilePath(out); }
 
   IRootData& GetRootData() const noexcept { return *rootData_; }
+  // The same for reading what the file holds: throws cErrCodeVu::InvalidState unless it is open.
+  IRootData& GetOpenRootData() const;
   ExternalCache& GetExternalCache() noexcept { return externalCache_; }
   bool IsExternalCacheEnabled() const noexcept { return !externalCache_.GetFileName().IsEmpty(); }
   // How many values go from the external cache to the data source at a time.
@@ -70,6 +72,7 @@ class GlobalObj final : public BaseElement {
   InstElem& AddSequenceTo(InstElem& column);
 
   RootDataPtr rootData_;
+  bool isOpen_ = false;
   bool modelPresent_ = false;  // the host brings the model, and with it the root instance
   ExternalCache externalCache_;
   std::vector<Holdrix::PluginInstancePtr> handles_;  // of the sequences that we have created

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "plugins/util/rvl_1_0_plugin/ModelFixture.h"
 #include "plugins/util/rvl_1_0_plugin/ModelNamespace.h"
 #include "plugins/util/rvl_1_0_plugin/elements/InstanceId.h"
@@ -72,7 +74,26 @@ TEST_F(RegistryTest, AKeyLeadsBackToItsInstance) {
   EXPECT_EQ(CodeOf([&] { Create(u"unknown"); }), Code::WriteFailed);
 }
 
+TEST_F(RegistryTest, InstancesWaitForTheFileToBeOpen) {
+  model->CreateModel(hostModel);
+  const std::function<void()> early[] = {
+      [&] { CountOf(u"rvl_channel"); },
+      [&] { Create(u"rvl_channelgroup"); },
+      [&] { model->LoadAllInstances(); },
+      [&] { model->GetInstanceByKey(u"<rvl_root>0</rvl_root>"); },
+      [&] { model->Commit(); },
+  };
+  for (const auto& call : early) {
+    EXPECT_EQ(CodeOf(call), Code::InvalidState) << &call - early;
+  }
+  model->Open(u"");
+  EXPECT_EQ(Related(Root(), u"channelgroups"), Keys{u"<rvl_channelgroup>0</rvl_channelgroup>"});
+  EXPECT_EQ(CountOf(u"rvl_channel"), 1u);
+  EXPECT_EQ(file.flushes, 0);
+}
+
 TEST_F(RegistryTest, AttachesOnlyToItsOwnNamespaceAndOnlyOnce) {
+  model->Open(u"");
   const String uri(RvlModelNamespaceUri);
   hostModel.DeclareNamespace(uri + u"/", u"");
   hostModel.DeclareNamespace(u"HTTP" + uri.Substr(4), u"");
@@ -115,6 +136,7 @@ TEST_F(RegistryTest, NothingIsLeftHalfRegistered) {
   SweepAttempts(Request::Allocation, [](const Attempt& attempt) {
     Rig rig;
     for (const auto* name : {u"a", u"b"}) rig.file.Add(name).Add(name, Record<double>({1}));
+    rig.model->Open(u"");
     bool declared = false;
     const auto journey = [&] {
       if (!declared) rig.model->CreateModel(rig.hostModel);

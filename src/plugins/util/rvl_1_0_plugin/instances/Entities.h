@@ -32,11 +32,13 @@ class EntityOf : public EntityElem {
     return instance;
   }
 
-  // Loads all instances or, if it throws, none; nothing if the entity has any.
+  // Loads all instances or, if it throws, none; nothing if the entity has any. Before a file is
+  // open, throws cErrCodeVu::InvalidState, so that the instances are loaded once it is.
   void LoadInstances(void* /*filter*/) final {
     if (CountInstances() > 0) return;
+    IRootData& file = GetGlobalObj().GetOpenRootData();
     ScopeGuard discard([this] { DiscardInstances(); });
-    LoadFrom(GetGlobalObj().GetRootData());
+    LoadFrom(file);
     discard.Dismiss();
   }
 
