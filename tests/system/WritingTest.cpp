@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "system/SystemFixture.h"
 
 namespace test {
@@ -160,6 +163,48 @@ TEST_F(Writing, WhatHasNoPlaceInTheFileBecomesInvalid) {
     file.Commit();
   }
   EXPECT_EQ(Bytes(), "a\r\n1\r\n2");
+}
+
+TEST_F(Writing, AnInstanceThatWouldLandInThePlaceOfAnotherIsRefusedAndNothingWritten) {
+  const struct {
+    std::function<void(DataFile&)> misplace;
+    std::u16string text;
+  } cases[] = {
+      {[](DataFile& file) {
+         const Instance group = file.Create(u"rvl_channelgroup");
+         group.SetText(u"name", u"second");
+         file.Create(u"rvl_root").Link(u"channelgroups", group);
+       },
+       u"GlobalObj(412): ERROR(65): Cannot write the groups of instance "
+       u"'<rvl_root>#2</rvl_root>': the file has one root only!"},
+      {[](DataFile& file) {
+         const Instance group = file.Create(u"rvl_channelgroup");
+         file.Instances(u"rvl_root").at(0).Set(u"channelgroups", std::array{group.Handle()});
+       },
+       u"GlobalObj(431): ERROR(65): Cannot write instance "
+       u"'<rvl_channelgroup>#1</rvl_channelgroup>' at position 1 of 'channelgroups': the file has "
+       u"a group there!"},
+      {[](DataFile& file) {
+         const Instance channel = file.Create(u"rvl_channel");
+         channel.SetText(u"datatype", u"DT_LONG");
+         file.Groups().at(0).Set(u"channels", std::array{channel.Handle()}, 2);
+       },
+       u"GlobalObj(447): ERROR(65): Cannot write instance '<rvl_channel>#1</rvl_channel>' at "
+       u"position 2 of 'channels': the file has a channel there!"},
+  };
+  constexpr std::string_view kBytes = "a,b\r\n1,2";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    {
+      DataFile file = Open(Write(kBytes));
+      ChannelsOf(file).at(0).Append(vector{3});
+      c.misplace(file);
+      const auto record = Thrown<Holdrix::ToIntMsgVu>([&] { file.Commit(); });
+      EXPECT_EQ(record.GetCode(), cErrCodeVu::InvalidState);
+      EXPECT_EQ(Text(record.GetText()), c.text);
+    }
+    EXPECT_EQ(Bytes(), kBytes);
+  }
 }
 
 TEST_F(Writing, ATextThatWouldBreakTheTableCanBePutRightAndCommitted) {

@@ -23,7 +23,8 @@ class GlobalObj final : public BaseElement {
 
   // Gives every instance below a root the place in the file that its position in the relations
   // names, creating groups and channels as needed, and then flushes the file. What the file refuses
-  // without an error becomes invalid.
+  // without an error becomes invalid. What would land in the place of another is refused before
+  // anything is written (RefuseMisplacedInstances).
   //
   // After a failure the instances that have got their place keep it and the others are still
   // cached; the next commit carries on from there.
@@ -64,6 +65,10 @@ class GlobalObj final : public BaseElement {
   void AddSequenceEntity(Holdrix::IModelVu& model, HostDataType type);
 
   void WriteInstanceTree();
+  // Throws InvalidState, naming the instance, before anything is written for an instance that the
+  // file has no place for and that would land in the place of another: the groups of a second
+  // root, a new group before one of the file, a new channel where the file has one.
+  void RefuseMisplacedInstances(const EntityElem::Instances& roots);
   void WriteGroup(InstElem& group, uint32_t index);
   void WriteChannel(InstElem& channel, const qo::kbl::String& id);
   void WriteLocalColumn(InstElem& column, const qo::kbl::String& id);

@@ -1,6 +1,7 @@
 // The walk of a commit. Every instance gets its id after all that lie below it, so a walk that has
 // failed leaves the relations down to the place of the failure in their caches, for the next one.
 
+#include "host/ToIntMsgVu.h"
 #include "plugins/util/rvl_1_0_plugin/GlobalObj.h"
 #include "plugins/util/rvl_1_0_plugin/ModelNames.h"
 #include "plugins/util/rvl_1_0_plugin/elements/InstanceId.h"
@@ -9,7 +10,14 @@
 namespace rvl_1_0 {
 namespace {
 
+using Holdrix::cErrCodeVu;
+using Holdrix::ToIntMsgVu;
 using qo::kbl::String;
+
+constexpr char kSource[] = "GlobalObj";
+constexpr Holdrix::MessageHead kSecondRoot{kSource, 412, cErrCodeVu::InvalidState};
+constexpr Holdrix::MessageHead kGroupInPlace{kSource, 431, cErrCodeVu::InvalidState};
+constexpr Holdrix::MessageHead kChannelInPlace{kSource, 447, cErrCodeVu::InvalidState};
 
 // Calls `visit(related, position)`. An invalid instance was refused in a walk that failed later on,
 // and nothing is left to do for it.
@@ -24,6 +32,19 @@ void ForEachRelated(InstElem& instance, const String& relation, Visitor visit) {
 bool HasPlace(InstElem& instance) {
   String id;
   return !IsProvisionalId(instance.GetId(id));
+}
+
+// Whether a new instance would take a place of the file, which has an instance of its own there.
+// One that an earlier commit has created for this instance has none yet.
+bool WouldTakePlace(InstElem& instance, EntityElem& entity, const String& place) {
+  return !HasPlace(instance) && entity.TryFindInstance(place) != nullptr;
+}
+
+// The host counts positions from 1.
+ToIntMsgVu Refusal(const Holdrix::MessageHead& head, const String& key, const char16_t* relation,
+                   uint32_t position, const char16_t* what) {
+  return ToIntMsgVu(head) << u"Cannot write instance '" << key << u"' at position " << position + 1
+                          << u" of '" << relation << u"': the file has " << what << u" there!";
 }
 
 // The group of the file at `index`, which is created if need be; null if the file refuses that.
@@ -50,11 +71,36 @@ void GlobalObj::Commit() {
 
 void GlobalObj::WriteInstanceTree() {
   const EntityElem::Instances& roots = GetEntity(entities::kRoot).GetInstances(nullptr);
+  RefuseMisplacedInstances(roots);
   for (uint32_t index = 0; index < roots.size(); ++index) {
     ForEachRelated(*roots[index], attributes::kGroups,
                    [this](InstElem& group, uint32_t position) { WriteGroup(group, position); });
     roots[index]->SetId(FormatIndex(index));
   }
+}
+
+void GlobalObj::RefuseMisplacedInstances(const EntityElem::Instances& roots) {
+  for (size_t index = 1; index < roots.size(); ++index) {
+    if (GetRelatedInstances(*roots[index], attributes::kGroups).empty()) continue;
+    throw ToIntMsgVu(kSecondRoot) << u"Cannot write the groups of instance '"
+                                  << MakeInstanceKey(*roots[index])
+                                  << u"': the file has one root only!";
+  }
+  if (roots.empty()) return;
+  EntityElem& groups = GetEntity(entities::kGroup);
+  EntityElem& channels = GetEntity(entities::kChannel);
+  ForEachRelated(*roots[0], attributes::kGroups, [&](InstElem& group, uint32_t g) {
+    if (g >= rootData_->GetGroupCount()) return;
+    if (WouldTakePlace(group, groups, FormatIndex(g))) {
+      throw Refusal(kGroupInPlace, MakeInstanceKey(group), attributes::kGroups, g, u"a group");
+    }
+    ForEachRelated(group, attributes::kChannels, [&](InstElem& channel, uint32_t c) {
+      if (WouldTakePlace(channel, channels, FormatTwoIndexes(g, c))) {
+        throw Refusal(kChannelInPlace, MakeInstanceKey(channel), attributes::kChannels, c,
+                      u"a channel");
+      }
+    });
+  });
 }
 
 void GlobalObj::WriteGroup(InstElem& group, uint32_t index) {

@@ -112,8 +112,26 @@ TEST_F(CommitTest, HoweverTheHostRearrangesTheFileEachPlaceLeadsToItsOwnValues) 
   const struct {
     bool groups;                // or the channels of the first one
     std::vector<size_t> order;  // 2 is a new instance
-  } cases[] = {{false, {1, 0}}, {false, {1}}, {false, {2, 0, 1}},
-               {true, {1, 0}},  {true, {1}},  {true, {2, 0, 1}}};
+    const char16_t* refusal;    // of a new instance in the place of one of the file
+  } cases[] = {
+      {false, {1, 0}, nullptr},
+      {false, {1}, nullptr},
+      {false,
+       {2, 0, 1},
+       u"GlobalObj(447): ERROR(65): Cannot write instance '<rvl_channel>#1</rvl_channel>' at "
+       u"position 1 of 'channels': the file has a channel there!"},
+      {false,
+       {0, 2, 1},
+       u"GlobalObj(447): ERROR(65): Cannot write instance '<rvl_channel>#1</rvl_channel>' at "
+       u"position 2 of 'channels': the file has a channel there!"},
+      {true, {1, 0}, nullptr},
+      {true, {1}, nullptr},
+      {true,
+       {2, 0, 1},
+       u"GlobalObj(431): ERROR(65): Cannot write instance "
+       u"'<rvl_channelgroup>#1</rvl_channelgroup>' at position 1 of 'channelgroups': the file has "
+       u"a group there!"},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
     Rig rig;
@@ -128,22 +146,65 @@ TEST_F(CommitTest, HoweverTheHostRearrangesTheFileEachPlaceLeadsToItsOwnValues) 
     const String relation = c.groups ? u"channelgroups" : u"channels";
     InstanceList children = GetRelatedInstances(parent, relation);
     children.push_back(&rig.Create(c.groups ? u"rvl_channelgroup" : u"rvl_channel"));
-    int32_t count = 0;
-    for (const size_t child : c.order) Relate(parent, relation, *children[child], ++count);
-    parent.TruncateValue(AttributeByName(parent, relation), static_cast<uint32_t>(count));
+    Rig::Set(*children[2], u"name", Texts({u"new"}));
+    if (!c.groups) Rig::Set(*children[2], u"datatype", Texts({u"DT_LONG"}));
+    const auto relate = [&](const std::vector<size_t>& order) {
+      int32_t count = 0;
+      for (const size_t child : order) Relate(parent, relation, *children[child], ++count);
+      parent.TruncateValue(AttributeByName(parent, relation), static_cast<uint32_t>(count));
+    };
+    relate(c.order);
+    if (c.refusal) {
+      const auto record = Thrown<Holdrix::ToIntMsgVu>([&] { rig.model->Commit(); });
+      EXPECT_EQ(Text(record.GetText()), c.refusal);
+      EXPECT_EQ(rig.file.groups.size(), 2u);
+      for (const MemoryGroup& group : rig.file.groups) {
+        EXPECT_EQ(group.channels.size(), 2u);
+        for (const MemoryChannel& channel : group.channels) EXPECT_TRUE(channel.writes.empty());
+      }
+      relate({0, 1, 2});  // where the file has room for it
+    }
     rig.model->Commit();
+    EXPECT_EQ(rig.file.flushes, 1);
 
     std::vector<int32_t> values;
     for (InstElem* group : GetRelatedInstances(rig.Root(), u"channelgroups")) {
       for (InstElem* channel : GetRelatedInstances(*group, u"channels")) {
-        InstElem& column = *GetRelatedInstance(*channel, u"local_columns");
-        values.push_back(Get(*GetRelatedInstance(column, u"values"), u"values").GetInt32());
+        InstElem* const column = GetRelatedInstance(*channel, u"local_columns");
+        if (column)
+          values.push_back(Get(*GetRelatedInstance(*column, u"values"), u"values").GetInt32());
       }
     }
     EXPECT_EQ(values, (std::vector{0, 1, 10, 11}));
-    EXPECT_EQ(rig.KeyOf(*children[c.order[0]]), c.groups ? u"<rvl_channelgroup>0</rvl_channelgroup>"
-                                                         : u"<rvl_channel>0 0</rvl_channel>");
+    const size_t first = c.refusal ? 0 : c.order[0];
+    EXPECT_EQ(rig.KeyOf(*children[first]), c.groups ? u"<rvl_channelgroup>0</rvl_channelgroup>"
+                                                    : u"<rvl_channel>0 0</rvl_channel>");
+    if (c.refusal) {
+      EXPECT_EQ(rig.KeyOf(*children[2]), c.groups ? u"<rvl_channelgroup>2</rvl_channelgroup>"
+                                                  : u"<rvl_channel>0 2</rvl_channel>");
+    }
   }
+}
+
+TEST_F(CommitTest, WritesTheGroupsOfOneRootOnly) {
+  file.Add(u"g").Add(u"a", Record<int32_t>({1}));
+  Open();
+  InstElem& second = Create(u"rvl_root");
+  InstElem& group = CreateBelow(second, u"channelgroups", u"rvl_channelgroup");
+  AddColumn(group, u"b", Record<int32_t>({2}));
+  const auto record = Thrown<Holdrix::ToIntMsgVu>([&] { model->Commit(); });
+  EXPECT_EQ(Text(record.GetText()),
+            u"GlobalObj(412): ERROR(65): Cannot write the groups of instance "
+            u"'<rvl_root>#1</rvl_root>': the file has one root only!");
+  EXPECT_EQ(file.groups.size(), 1u);
+  EXPECT_TRUE(Channel(0).writes.empty());
+
+  second.TruncateValue(AttributeByName(second, u"channelgroups"), 0);
+  Relate(Root(), u"channelgroups", group, 2);
+  model->Commit();
+  EXPECT_EQ(file.groups.size(), 2u);
+  EXPECT_EQ(file.groups[1].channels.at(0).values, Record<int32_t>({2}));
+  EXPECT_EQ(Channel(0).values, Record<int32_t>({1}));
 }
 
 TEST_F(CommitTest, GeneratesValuesOfTheParametersType) {
