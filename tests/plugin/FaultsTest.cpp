@@ -2,6 +2,7 @@
 // failing in turn. The plug-in is linked in, because a Fault does not reach into a loaded library.
 
 #include <algorithm>
+#include <initializer_list>
 #include <new>
 #include <optional>
 
@@ -80,13 +81,28 @@ class Faults : public HostFixture {
     Step([&] { channels_.at(2).Write(firstRow, rows_.texts); });
   }
 
-  void Sweep(const std::string& name, auto journey) {
-    for (const Request kind : {Request::Allocation, Request::AnyFileOperation}) {
-      const std::string title = name + (kind == Request::Allocation ? "_memory" : "_files");
+  // Fails each request of a kind in turn, and with two strikes the next one of that kind as well.
+  struct Faulty {
+    Request kind;
+    uint32_t strikes;
+    const char* title;
+  };
+  static constexpr Faulty kMemory{Request::Allocation, 1, "_memory"};
+  static constexpr Faulty kFiles{Request::AnyFileOperation, 1, "_files"};
+  // A write that fails, and then what would cut it off.
+  static constexpr Faulty kStuckFile{
+      Request{static_cast<uint32_t>(Request::Write) | static_cast<uint32_t>(Request::Seek) |
+              static_cast<uint32_t>(Request::SetEnd)},
+      2, "_stuck"};
+
+  void Sweep(const std::string& name, auto journey,
+             std::initializer_list<Faulty> faulties = {kMemory, kFiles}) {
+    for (const Faulty& faulty : faulties) {
+      const std::string title = name + faulty.title;
       const size_t buffers = host_.GetOutstandingBuffers();
       const uint32_t references = host_.GetReferenceCount();
       uint64_t spared = 0;
-      const uint64_t faults = SweepFaults(kind, [&](Fault& fault) {
+      const auto run = [&](Fault& fault) {
         if (HasFailure()) return;
         SCOPED_TRACE(title + " " + std::to_string(spared++));
         fault_ = &fault;
@@ -94,7 +110,8 @@ class Faults : public HostFixture {
         EXPECT_EQ(host_.GetOutstandingBuffers(), buffers);
         EXPECT_EQ(host_.GetReferenceCount(), references);
         EXPECT_EQ(folder_.List(), TempFolder::Names{kName});
-      });
+      };
+      const uint64_t faults = SweepFaults(faulty.kind, run, faulty.strikes);
       EXPECT_GT(faults, 0u);
       RecordProperty(title, std::to_string(faults));
     }
@@ -112,15 +129,18 @@ class Faults : public HostFixture {
       EXPECT_EQ(folder_.Read(kName), after);
     });
 
-    Sweep("abandoned", [&] {
-      Fault never(Request{});
-      Fault* const inCommit = std::exchange(fault_, &never);
-      prepare();
-      fault_ = inCommit;
-      const bool committed = Try([&] { file_->Commit(); });
-      Close();
-      EXPECT_EQ(folder_.Read(kName), committed ? after : before);
-    });
+    // A write that fails leaves half a row. If cutting it off fails as well, closing does it.
+    Sweep("abandoned",
+          [&] {
+            Fault never(Request{});
+            Fault* const inCommit = std::exchange(fault_, &never);
+            prepare();
+            fault_ = inCommit;
+            const bool committed = Try([&] { file_->Commit(); });
+            Close();
+            EXPECT_EQ(folder_.Read(kName), committed ? after : before);
+          },
+          {kMemory, kFiles, kStuckFile});
   }
 
   const TempFolder folder_;

@@ -14,10 +14,14 @@ Fault::Scope::Scope(Fault* fault) noexcept { waiting = fault; }
 Fault::Scope::~Scope() { waiting = nullptr; }
 
 bool Fault::Strikes(Request request) noexcept {
-  if (!waiting || waiting->HasStruck()) return false;
+  if (!waiting || waiting->strikes_ == 0) return false;
   if ((static_cast<uint32_t>(waiting->kind_) & static_cast<uint32_t>(request)) == 0) return false;
-  if (waiting->spared_-- > 0) return false;
-  waiting->victim_ = request;
+  if (waiting->spared_ > 0) {
+    --waiting->spared_;
+    return false;
+  }
+  if (!waiting->HasStruck()) waiting->victim_ = request;
+  --waiting->strikes_;
   return true;
 }
 

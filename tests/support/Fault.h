@@ -23,10 +23,12 @@ enum class Request : uint32_t {
   AnyFileOperation = ~Allocation,
 };
 
-// Makes one request fail: the first of its kind after `spared` have been granted.
+// Makes requests fail: the first of its kind after `spared` have been granted, and as many of the
+// next of its kind as it has further strikes.
 class Fault {
  public:
-  explicit Fault(Request kind, uint64_t spared = 0) : kind_(kind), spared_(spared) {}
+  explicit Fault(Request kind, uint64_t spared = 0, uint32_t strikes = 1)
+      : kind_(kind), spared_(spared), strikes_(strikes) {}
 
   // Runs `action` with the fault lying in wait. Returns what it threw, or null.
   template <typename Action>
@@ -47,6 +49,7 @@ class Fault {
     return action();
   }
 
+  // At the first strike.
   bool HasStruck() const { return victim_ != Request{}; }
   bool HasStruck(Request kind) const { return victim_ == kind; }
 
@@ -62,15 +65,16 @@ class Fault {
 
   Request kind_;
   uint64_t spared_;
+  uint32_t strikes_;
   Request victim_{};
 };
 
 // Calls `journey(fault)` with a fault at the first request of a kind, then at the second, and so
 // on, until a journey ends before its fault. Returns the number of faults that struck.
 template <typename Journey>
-uint64_t SweepFaults(Request kind, Journey journey) {
+uint64_t SweepFaults(Request kind, Journey journey, uint32_t strikes = 1) {
   for (uint64_t spared = 0;; ++spared) {
-    Fault fault(kind, spared);
+    Fault fault(kind, spared, strikes);
     journey(fault);
     if (!fault.HasStruck()) return spared;
   }

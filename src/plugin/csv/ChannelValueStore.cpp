@@ -11,7 +11,8 @@ namespace {
 template <typename To, typename From>
 bool IsAcceptedAs(From value) {
   if constexpr (std::is_floating_point_v<To>) {
-    return true;
+    // NaN and the infinities pass as they are; a finite number must lie within the type's range.
+    return !std::isfinite(value) || std::fabs(value) <= std::numeric_limits<To>::max();
   } else if constexpr (std::is_integral_v<From>) {
     return std::in_range<To>(value);
   } else {

@@ -45,8 +45,8 @@ class ChannelValueStore {
   }
 
   // Takes `count` elements of a record from `first` on. Numbers of another type are converted, for
-  // an integer channel only if every one fits exactly; anything else throws TypeMismatch and stores
-  // nothing.
+  // an integer channel only if every one fits exactly, for a float channel only if every finite one
+  // lies within its range; anything else throws TypeMismatch and stores nothing.
   void WriteValues(uint64_t start, const TypedValues& values, uint32_t first, uint32_t count);
   void WriteFlags(uint64_t start, std::span<const int16_t> flags) {
     WriteRange(flags_, start, flags);

@@ -1,5 +1,7 @@
 #include "plugin/csv/CsvFile.h"
 
+#include <utility>
+
 #include "common/ScopeGuard.h"
 #include "util/binaryfiles/FileUtilities.h"
 
@@ -22,6 +24,16 @@ CsvFile::CsvFile(CsvSettings& settings)
   textStart_ = hasBom ? sizeof file::kUnicodeBom : 0;
   reader_ = Adopt(file::CreateCsvBlock(file_.Get(), settings.GetEncoding(), textStart_, u'\t'));
   reader_->SetDecimalPoint(settings.GetEffectiveDecimalPoint());
+}
+
+CsvFile::CsvFile(CsvFile&& other) noexcept
+    : file_(std::move(other.file_)),
+      reader_(std::move(other.reader_)),
+      textStart_(other.textStart_),
+      pendingCut_(std::exchange(other.pendingCut_, std::nullopt)) {}
+
+CsvFile::~CsvFile() {
+  const ScopeGuard quietly([this] { CutOffFailedAppend(); });
 }
 
 void CsvFile::ApplyFieldSettings(const CsvSettings& settings) {
@@ -56,18 +68,21 @@ uint64_t CsvFile::Append(const std::function<void(file::IFileIO*)>& write) {
   file_->Seek(end);
 
   pendingCut_ = end;
-  ScopeGuard cutBack([this] { IntactSize(); });  // if this fails too, the next append tries again
+  ScopeGuard cutBack([this] { CutOffFailedAppend(); });
   write(file_.Get());
   cutBack.Dismiss();
   pendingCut_.reset();
   return end;
 }
 
+void CsvFile::CutOffFailedAppend() {
+  if (!pendingCut_) return;
+  reader_->DiscardCache();
+  file_->TruncateAt(*pendingCut_);
+  pendingCut_.reset();
+}
+
 uint64_t CsvFile::IntactSize() {
-  if (pendingCut_) {
-    reader_->DiscardCache();
-    file_->TruncateAt(*pendingCut_);
-    pendingCut_.reset();
-  }
+  CutOffFailedAppend();
   return file_->GetSize();
 }

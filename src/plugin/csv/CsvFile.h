@@ -17,6 +17,10 @@ class CsvFile {
   // A byte-order mark in a file that is to be detected sets the encoding; otherwise it is passed
   // over in UTF-16, and written in model form.
   explicit CsvFile(CsvSettings& settings);
+  CsvFile(CsvFile&& other) noexcept;
+  CsvFile& operator=(CsvFile&&) = delete;
+  // Cuts off what a failed append may have left, quietly.
+  ~CsvFile();
 
   file::ICsvBlock& Reader() const noexcept { return *reader_; }
 
@@ -29,8 +33,11 @@ class CsvFile {
   bool EndsWithinLine();
 
   // Calls `write` with the file positioned at its end, whose position it returns. All or nothing:
-  // if `write` throws, the file is cut back.
+  // if `write` throws, the file is cut back. If that fails too, it is tried again by the next call
+  // of Append, EndsWithinLine or CutOffFailedAppend, or else by the destructor.
   uint64_t Append(const std::function<void(file::IFileIO*)>& write);
+  // Cuts off what is left of a failed append, if anything.
+  void CutOffFailedAppend();
 
  private:
   // The size, once nothing is left of a failed append.

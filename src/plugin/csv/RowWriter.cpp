@@ -107,9 +107,10 @@ void RowWriter::Write(const String& value) {
 
 void RowWriter::EndRow() {
   while (isEmptyLine_) WriteEmpty();
-  Require(!(endsInBlank_ && swallowsLineEnd_));
+  Require(!(endsInBlank_ && (swallowsLineEnd_ || (swallowsDelimiter_ && hasValue_))));
   cells_ = 0;
   isEmptyLine_ = true;
+  hasValue_ = false;
   endsInBlank_ = false;
 }
 
@@ -148,6 +149,7 @@ void RowWriter::AdmitInteger(int64_t value) {
 void RowWriter::AdmitHarmless() {
   Require(!(endsInBlank_ && swallowsDelimiter_));
   isEmptyLine_ = endsInBlank_ = false;
+  hasValue_ = true;
   ++cells_;
 }
 
@@ -173,10 +175,11 @@ String RowWriter::AsRead(const String& text) const {
 
 void RowWriter::AdmitAsRead(std::u16string_view text, std::optional<char16_t> quote) {
   Require(text.find_first_of(kNeverInACell) == text.npos);
-  // A quote in the text ends the protection.
-  const size_t protectedLength = quote ? std::min(text.find(*quote), text.size()) : 0;
-  Require(!ContainsAny(text.substr(protectedLength), syntax_.delimiters));
-  Require(quote || !LeavesQuoteOpen(text));
+  if (quote) {
+    Require(text.find(*quote) == text.npos);  // nothing escapes it, so it would end the text
+  } else {
+    Require(!ContainsAny(text, syntax_.delimiters) && !LeavesQuoteOpen(text));
+  }
 
   if (cells_ == 0 && lines_ == Lines::Data) {
     Require(!syntax_.comments.Contains(quote ? *quote : text.empty() ? delimiter_ : text[0]));

@@ -25,10 +25,12 @@ struct TableSyntax {
 //
 // CSV has no escapes, so some cells cannot be written. They throw cErrCodeVu::InvalidState:
 // - one with a line end or a NUL in it, or with a delimiter that no quote protects;
+// - one between quotes that holds the quote itself;
 // - one that opens a quote and does not close it;
 // - one that would make a data row begin with a comment character;
 // - one that follows an empty cell, where trimming swallows delimiters;
-// - an empty one at the end of a line, where trimming swallows line ends.
+// - an empty one at the end of a line, where trimming swallows line ends, or swallows delimiters
+//   and the line has a cell that is not empty.
 class RowWriter {
  public:
   enum class Lines { Header, Data };
@@ -78,5 +80,6 @@ class RowWriter {
   // The line so far.
   uint32_t cells_ = 0;
   bool isEmptyLine_ = true;
+  bool hasValue_ = false;  // a cell that trimming leaves
   bool endsInBlank_ = false;
 };

@@ -61,12 +61,13 @@ void ToChannelData::ReadFlagsSplit(uint64_t start, uint64_t count, uint64_t& got
 auto ToChannelData::PendingPartOf(int32_t start, int32_t count, const TypedValues& record) const
     -> std::optional<PendingPart> {
   if (start < 0) throw cErrCodeVu::OutOfRange;
+  if (count <= 0) return std::nullopt;
   const auto first = static_cast<uint32_t>(start);
   const auto asked = static_cast<uint32_t>(count);
   const uint32_t fileRows = GetFileValueCount();
   const uint32_t skipped = fileRows - std::min(first, fileRows);
   const uint32_t given = std::min(asked, static_cast<uint32_t>(std::max(record.GetCount(), 0)));
-  if (asked == 0 || (skipped > 0 && given <= skipped)) return std::nullopt;
+  if (skipped > 0 && given <= skipped) return std::nullopt;
   if (uint64_t{first} + given > INT32_MAX) throw cErrCodeVu::OutOfRange;
   return PendingPart{first + skipped - fileRows, skipped, given - skipped};
 }

@@ -9,7 +9,8 @@
 // A column that can be extended: its rows in the file, followed by the pending ones.
 //
 // Rows in the file are never rewritten, and the part of a write that falls on them is dropped. A
-// write takes no more than its record holds; one that would leave a gap throws OutOfRange.
+// write takes no more than its record holds, and nothing for a count of 0 or less; one that would
+// leave a gap throws OutOfRange.
 class ToChannelData final : public WithoutProperties<rvl_1_0::IChannelData> {
  public:
   ToChannelData(const qo::kbl::String& name, FileDataType fileType, file::ICsvChannels* columns,

@@ -26,7 +26,7 @@ FileDataType ColumnTypeFor(HostDataType type) {
 }
 
 // In a group that is not read-only, every channel is one.
-ToChannelData& Writable(const std::unique_ptr<IChannelData>& channel) {
+ToChannelData& Writable(const FileChannelPtr& channel) {
   return static_cast<ToChannelData&>(*channel);
 }
 
@@ -59,7 +59,7 @@ ToGroupData::ToGroupData(Shared& shared, const String& name, uint64_t dataStart,
 // Channels
 
 IChannelData* ToGroupData::AddChannel(const String& name, HostDataType dataType, uint32_t& index) {
-  if (GetWrittenRowCount() != 0) return nullptr;
+  if (hasHeaderInFile_ || GetWrittenRowCount() != 0) return nullptr;
   const FileDataType fileType = ColumnTypeFor(dataType);
   if (!readOnly_ && NeedsHeader()) {
     ReportingFileFailure([&] {
@@ -108,6 +108,7 @@ uint32_t ToGroupData::GetMaxValueCount() const {
 
 void ToGroupData::Flush() {
   if (readOnly_) return;
+  ReportingFileFailure([&] { shared_.file.CutOffFailedAppend(); });
   // This also fixes the number of our rows before a later group appends its own.
   const uint32_t written = GetWrittenRowCount();
   const uint32_t total = GetMaxValueCount();

@@ -9,6 +9,9 @@
 #include "plugin/csv/ToChannelData.h"
 #include "plugins/util/rvl_1_0_plugin/data/IGroupData.h"
 
+// Owns a channel of the file: a ToChannelData, or a ToFileChannelData in a read-only group.
+using FileChannelPtr = std::unique_ptr<rvl_1_0::IChannelData>;
+
 // One block of rows of a CSV file, with a channel for each column.
 class ToGroupData final : public WithoutProperties<rvl_1_0::IGroupData> {
  public:
@@ -24,10 +27,11 @@ class ToGroupData final : public WithoutProperties<rvl_1_0::IGroupData> {
   ToGroupData(Shared& shared, const qo::kbl::String& name, uint64_t dataStart);
   // A new group, whose number of rows is known.
   ToGroupData(Shared& shared, const qo::kbl::String& name, uint64_t dataStart, uint64_t rowCount);
+  ~ToGroupData() override { DeleteChannels(); }
 
   qo::kbl::String GetName() const override { return name_; }
-  // Null once the group has rows in the file. A name that the header line could not hold throws
-  // InvalidState at once, while the host can still choose another.
+  // Null once the group has rows or a line of names in the file. A name that the header line could
+  // not hold throws InvalidState at once, while the host can still choose another.
   rvl_1_0::IChannelData* AddChannel(const qo::kbl::String& name, HostDataType dataType,
                                     uint32_t& index) override;
   uint32_t GetChannelCount() const override { return static_cast<uint32_t>(channels_.size()); }
@@ -46,6 +50,9 @@ class ToGroupData final : public WithoutProperties<rvl_1_0::IGroupData> {
   // Appends the pending rows to the file, after a line of names if they are the group's first. If
   // this throws, the file is as it was and the rows are still pending. InvalidState stands for a
   // failure of the file, a cell that RowWriter refuses, or another group's rows after ours.
+  //
+  // Should a failed append leave part of itself because cutting it off failed as well, that is
+  // tried again first, also when nothing is pending.
   void Flush();
 
   // A record of at most one value of a type that columns have.
@@ -53,6 +60,8 @@ class ToGroupData final : public WithoutProperties<rvl_1_0::IGroupData> {
 
  private:
   uint32_t CreateChannelObject(const qo::kbl::String& name, FileDataType fileType);
+  // Before the column reader that they share is let go.
+  void DeleteChannels() noexcept { channels_.clear(); }
   rvl_1_0::IChannelData& ChannelAt(uint32_t index) const;
 
   RowWriter NewWriter(RowWriter::Lines lines) const;
@@ -66,5 +75,5 @@ class ToGroupData final : public WithoutProperties<rvl_1_0::IGroupData> {
   const bool readOnly_ = shared_.settings.IsReadOnly();
   const bool hasHeaderInFile_;
   const file::CsvChannelsPtr columns_;
-  std::vector<std::unique_ptr<rvl_1_0::IChannelData>> channels_;
+  std::vector<FileChannelPtr> channels_;
 };

@@ -38,6 +38,8 @@ TEST_F(ChannelTest, ReadsRunFromTheFileIntoThePendingRows) {
   Channel(0).SetValues(2, 99, Record<int32_t>({7, 4, 7}));
   Channel(0).SetValues(4, 2, Record<int32_t>({5, 6, 7}));
   Channel(0).SetFlags(2, 2, Record<int16_t>({0, 7}));
+  Channel(0).SetValues(3, -1, Record<int32_t>({9, 9, 9, 9}));  // an empty range
+  Channel(0).SetFlags(3, -1, Record<int16_t>({9, 9}));
   EXPECT_EQ(Elements<int32_t>(Values(0)), (Ints{1, 0, 3, 4, 5, 6}));
   EXPECT_EQ(Elements<int32_t>(Values(0, 2, 2)), (Ints{3, 4}));
   EXPECT_EQ(Elements<int32_t>(Values(0, 5, 9)), Ints{6});
@@ -74,6 +76,18 @@ TEST_F(ChannelTest, ConvertsNumbersThatFitAndStoresNothingElse) {
   Append(Channel(1), Record<int64_t>({int64_t{1} << 40}));
   Append(Channel(1), Record<float>({0.25}));
   EXPECT_EQ(Elements<double>(Values(1, 3)), (std::vector<double>{0x1p40, 0.25}));
+
+  Open(test::kModelForm);
+  AddGroup({Record<float>({})});
+  for (const double tooLarge : {1e300, -0x1p128}) {
+    const TypedValues misfit = Record<double>({1, tooLarge});
+    EXPECT_EQ(CodeOf([&] { Append(Channel(0), misfit); }), cErrCodeVu::TypeMismatch);
+  }
+  Append(Channel(0), Record<double>({0x1p127, -INFINITY, NAN}));
+  std::vector<float> floats = Elements<float>(Values(0));
+  EXPECT_TRUE(floats.size() == 3 && std::isnan(floats.back()));
+  floats.pop_back();
+  EXPECT_EQ(floats, (std::vector<float>{0x1p127f, -INFINITY}));
 }
 
 TEST_F(ChannelTest, AnyNumberOfTimesComesInOneRead) {

@@ -104,7 +104,8 @@ TEST_F(FlushTest, RefusesACellThatWouldBreakTheTable) {
       {u"", u"x", u"a\0b"s, nullptr},
       {u"", u"x", u"a,b", nullptr},
       {u"<delimiter>,?</delimiter>", u"x", u"\u0E01", nullptr},
-      {quotes, u"a,b", u"it's", "'a,b','it's'"},
+      {quotes, u"a,b", u"x", "'a,b','x'"},
+      {quotes, u"x", u"it's", nullptr},
       {quotes, u"it's,", u"x", nullptr},
       {hash, u"#", u"x", nullptr},
       {hash, u" #", u"#", " #,#"},
@@ -112,7 +113,9 @@ TEST_F(FlushTest, RefusesACellThatWouldBreakTheTable) {
       {u"<commentcharacters>,</commentcharacters>", u"", u"x", nullptr},
       {trimmed, u"", u"x", nullptr},
       {trimmed, u" ", u"x", nullptr},
-      {trimmed, u"x", u"", "x,"},
+      {trimmed, u"x", u"", nullptr},
+      {trimmed, u"x", u" ", nullptr},
+      {trimmed, u"", u"", ","},
       {trimmed + quotes, u"", u"x", "'','x'"},
       {u"<trimcharacters>\r\n</trimcharacters>", u"x", u"", nullptr},
       {u"<trimcharacters>\r\n</trimcharacters>", u"", u"x", ",x"},
@@ -186,6 +189,8 @@ TEST_F(FlushTest, OnlyTheLastGroupOfAFileCanGrow) {
 
   Write("1st\nNaN\n");  // a header without rows
   Open(u"<multiheader>yes</multiheader>");
+  uint32_t index = 0;
+  EXPECT_EQ(root_->GetGroup(0)->AddChannel(u"late", HostDataType::Int32, index), nullptr);
   AddGroup({Record<int32_t>({2})});
   root_->Flush();
   Append(Channel(0), Record<int32_t>({5}));
@@ -198,17 +203,24 @@ TEST_F(FlushTest, AFailedFlushLeavesTheFileAndARetryWritesEachRowOnce) {
   std::string complete = "x\n1";
   for (const int32_t number : numbers) complete += "\r\n" + std::to_string(number);
 
-  for (const auto kind : {test::Request::Allocation, test::Request::AnyFileOperation}) {
+  // With two strikes, cutting back after a failed write may fail too; then it is done later.
+  const std::pair<test::Request, uint32_t> faults[] = {{test::Request::Allocation, 1},
+                                                       {test::Request::AnyFileOperation, 1},
+                                                       {test::Request::AnyFileOperation, 2}};
+  for (const auto& [kind, strikes] : faults) {
     for (const bool retries : {false, true}) {
-      test::SweepFaults(kind, [&](test::Fault& fault) {
-        Write("x\n1");
-        Open();
-        Append(Channel(0), Record(numbers));
-        const bool failed = !!fault.During([&] { root_->Flush(); });
-        EXPECT_EQ(Channel(0).GetValueCount(), 121u);
-        if (retries) root_->Flush();
-        EXPECT_EQ(Bytes(), failed && !retries ? "x\n1" : complete);
-      });
+      test::SweepFaults(
+          kind,
+          [&](test::Fault& fault) {
+            Write("x\n1");
+            Open();
+            Append(Channel(0), Record(numbers));
+            const bool failed = !!fault.During([&] { root_->Flush(); });
+            EXPECT_EQ(Channel(0).GetValueCount(), 121u);
+            if (retries) root_->Flush();
+            EXPECT_EQ(Bytes(), failed && !retries ? "x\n1" : complete);
+          },
+          strikes);
     }
   }
 }
