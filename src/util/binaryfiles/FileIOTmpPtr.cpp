@@ -6,6 +6,7 @@
 #include "common/ScopeGuard.h"
 #include "platform/System.h"
 #include "util/binaryfiles/Exception.h"
+#include "util/binaryfiles/FileUtilities.h"
 
 namespace qo::util::file {
 namespace {
@@ -21,8 +22,12 @@ FileIOPtr CreateTemporaryFile() {
     throw Exception(tStatus::CannotOpen, u"Counld not determine temp file name!");
   }
 
-  ScopeGuard removal([&] { static_cast<void>(system.Remove(path.c_str())); });
-  FileIOPtr file = Adopt(CreateFileIO(kbl::String(path), /*readOnly=*/false));
+  FileIOPtr file;
+  ScopeGuard removal([&] {
+    if (file) return DeleteScratchFile(*file);
+    static_cast<void>(system.Remove(path.c_str()));  // what has no handle yet cannot be in use
+  });
+  file = Adopt(CreateFileIO(kbl::String(path), /*readOnly=*/false));
   file->Open(OpenMode::Existing);  // it is empty, and keeps the rights it was created with
   removal.Dismiss();
   return file;
@@ -41,12 +46,7 @@ IFileIO* FileIOTmpPtr::Get() {
 
 void FileIOTmpPtr::Reset() {
   const FileIOPtr file = std::move(file_);
-  if (!file) return;
-  try {
-    file->Delete();
-  } catch (const Exception&) {
-    file->Delete();  // nobody else knows its name, so this is the last chance
-  }
+  if (file) DeleteScratchFile(*file);
 }
 
 }  // namespace qo::util::file

@@ -18,7 +18,8 @@ class FileTemp {
   void WriteByte(uint8_t value) { Write(sizeof value, &value); }
   void Flush() { file_->Flush(); }
   void Close() { file_->Close(); }
-  void Delete() { file_->Delete(); }
+  // In two attempts, as DeleteScratchFile does.
+  void Delete();
 
  private:
   FileIOPtr file_;

@@ -53,6 +53,14 @@ bool IsUnicodeFile(const kbl::String& path) { return IsUnicode(OpenToRead(path).
 
 void WriteUnicodeBom(IFileIO* file) { file->WriteAt(0, sizeof kUnicodeBom, kUnicodeBom); }
 
+void DeleteScratchFile(IFileIO& file) {
+  try {
+    file.Delete();
+  } catch (const Exception&) {
+    file.Delete();
+  }
+}
+
 void DeleteFilesWithBaseName(const kbl::String& path) {
   kbl::String drive, dir, name, ext;
   SplitPath(path, drive, dir, name, ext);

@@ -26,6 +26,10 @@ bool IsUnicode(IFileIO* file);
 bool IsUnicodeFile(const kbl::String& path);
 void WriteUnicodeBom(IFileIO* file);
 
+// Deletes a file that nobody else knows of, and that would be left behind otherwise: if the first
+// attempt fails, a second follows, whose failure throws.
+void DeleteScratchFile(IFileIO& file);
+
 // Deletes "run", "run.csv" and "run.1.bin" for the path "run.csv". Failures are ignored.
 void DeleteFilesWithBaseName(const kbl::String& path);
 

@@ -71,8 +71,11 @@ TEST(CompactionTest, ABlockModeChannelPreventsItUntilRemoved) {
 }
 
 TEST(CompactionTest, NoFailureLosesAValueOrLeavesTheCopy) {
-  for (const Request kind : {Request::Allocation, Request::AnyFileOperation}) {
-    const uint64_t faults = test::SweepFaults(kind, [](Fault& fault) {
+  // With two strikes, the first attempt to remove the copy may fail as well.
+  const std::pair<Request, uint32_t> faulties[] = {
+      {Request::Allocation, 1}, {Request::AnyFileOperation, 1}, {Request::AnyFileOperation, 2}};
+  for (const auto& [kind, strikes] : faulties) {
+    const auto journey = [strikes](Fault& fault) {
       TestStore store("--aaa---bb");
       IChannel* a = store.Add(2, 3);
       IChannel* b = store.Add(8, 2);
@@ -85,14 +88,16 @@ TEST(CompactionTest, NoFailureLosesAValueOrLeavesTheCopy) {
                   FileFailure(tStatus::CannotOpen, u"unable to rename temp file!"));
       }
       EXPECT_TRUE(store.IsAloneInItsFolder());
-      EXPECT_THROW(GetFileSizeOfPath(store->GetFileName()), Exception) << "the store holds it";
+      if (strikes == 1) {  // a second strike may fail the store's attempt to open its file again
+        EXPECT_THROW(GetFileSizeOfPath(store->GetFileName()), Exception) << "the store holds it";
+      }
 
       IChannel* c = store.Create("cc");
       EXPECT_EQ(Values(a) + Values(b) + Values(c), "aaabbcc");
       store->Compact(0);
       EXPECT_EQ(store.Close().size(), 7u);
-    });
-    EXPECT_GE(faults, 12u);
+    };
+    EXPECT_GE(test::SweepFaults(kind, journey, strikes), 12u);
   }
 }
 
