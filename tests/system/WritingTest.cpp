@@ -10,6 +10,7 @@ using Holdrix::cErrCodeVu;
 using qo::kbl::String;
 using samplehost::Channel;
 using samplehost::DataFile;
+using samplehost::ForAppending;
 using samplehost::ForCreating;
 using samplehost::ForReading;
 using samplehost::Instance;
@@ -148,21 +149,27 @@ TEST_F(Writing, ACommitCanBeRepeatedWhateverHoldsAChannelsValues) {
 }
 
 TEST_F(Writing, WhatHasNoPlaceInTheFileBecomesInvalid) {
-  {
-    DataFile file = Open(Write("a\r\n1"));
-    const Channel channel = file.AddChannel(file.Groups().at(0), u"late", Type::Int32);
-    channel.Append(vector{7});
-    const Instance group = file.AddGroup(u"second");
-    ChannelsOf(file).at(0).Append(vector{2});
-    EXPECT_TRUE(channel.IsValid() && group.IsValid());
+  const struct {
+    std::string before;
+    std::u16string name;
+  } cases[] = {{"a\r\n1", u"a"}, {"1st\r\nNaN\r\n", u"1st"}};  // the second has a header, no rows
+  for (const auto& [before, name] : cases) {
+    {
+      DataFile file = Open(Write(before));
+      const Channel channel = file.AddChannel(file.Groups().at(0), u"late", Type::Int32);
+      channel.Append(vector{7});
+      const Instance group = file.AddGroup(u"second");
+      ChannelsOf(file).at(0).Append(vector{2});
+      EXPECT_TRUE(channel.IsValid() && group.IsValid());
 
-    file.Commit();
-    EXPECT_FALSE(channel.IsValid() || group.IsValid());
-    EXPECT_EQ(CodeOf([&] { channel.Name(); }), cErrCodeVu::InvalidInstance);
-    EXPECT_EQ(NamesOf(ChannelsOf(file)), Texts{u"a"});
-    file.Commit();
+      file.Commit();
+      EXPECT_FALSE(channel.IsValid() || group.IsValid());
+      EXPECT_EQ(CodeOf([&] { channel.Name(); }), cErrCodeVu::InvalidInstance);
+      EXPECT_EQ(NamesOf(ChannelsOf(file)), Texts{name});
+      file.Commit();
+    }
+    EXPECT_EQ(Bytes(), before + (before.ends_with('\n') ? "2" : "\r\n2"));
   }
-  EXPECT_EQ(Bytes(), "a\r\n1\r\n2");
 }
 
 TEST_F(Writing, AnInstanceThatWouldLandInThePlaceOfAnotherIsRefusedAndNothingWritten) {
@@ -207,18 +214,47 @@ TEST_F(Writing, AnInstanceThatWouldLandInThePlaceOfAnotherIsRefusedAndNothingWri
   }
 }
 
-TEST_F(Writing, ATextThatWouldBreakTheTableCanBePutRightAndCommitted) {
-  {
-    DataFile file = Open(ForCreating(Path()));
-    const Instance group = file.AddGroup(u"run");
-    file.AddChannel(group, u"n", Type::Int32).Append(vector{1});
-    const Channel note = file.AddChannel(group, u"note", Type::String);
-    note.Append(vector<String>{u"two\nlines"});
-    EXPECT_EQ(CodeOf([&] { file.Commit(); }), cErrCodeVu::InvalidState);
-    note.Write(0, vector<String>{u"one line"});
-    file.Commit();
+TEST_F(Writing, ACellThatTheFileCannotTakeCanBePutRightAndCommitted) {
+  const struct {
+    std::string before;  // none for a new file, whose channel "note" the host adds
+    std::u16string settings;
+    Type type;
+    TypedValues refused, putRight;
+    cErrCodeVu code;
+    std::string after;
+  } cases[] = {
+      {"", u"", Type::String, Record<String>({u"two\nlines"}), Record<String>({u"one line"}),
+       cErrCodeVu::InvalidState, "n\tnote\r\n1\tone line"},
+      {"n;note\r\n0;'a'", u"<stringsign>'</stringsign>", Type::String, Record<String>({u"it's"}),
+       Record<String>({u"its"}), cErrCodeVu::InvalidState, "n;note\r\n0;'a'\r\n1;'its'"},
+      {"", u"<delimiter> </delimiter><trimcharacters> </trimcharacters>", Type::String,
+       Record<String>({u""}), Record<String>({u"-"}), cErrCodeVu::InvalidState, "n note\r\n1 -"},
+      {"", u"", Type::Float32, Record<double>({1e300}), Record<double>({1.5}),
+       cErrCodeVu::TypeMismatch, "n\tnote\r\n1\t1.5"},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(&entry - cases);
+    {
+      const bool isNew = entry.before.empty();
+      DataFile file =
+          Open((isNew ? ForCreating(Path()) : ForAppending(Write(entry.before))) + entry.settings);
+      vector<Channel> channels;
+      if (isNew) {
+        const Instance group = file.AddGroup(u"run");
+        channels = {file.AddChannel(group, u"n", Type::Int32),
+                    file.AddChannel(group, u"note", entry.type)};
+      } else {
+        channels = ChannelsOf(file);
+      }
+      const uint32_t row = channels.at(1).RowCount();
+      channels[0].Append(vector{1});
+      channels[1].Append(entry.refused);
+      EXPECT_EQ(CodeOf([&] { file.Commit(); }), entry.code);
+      channels[1].Write(row, entry.putRight);
+      file.Commit();
+    }
+    EXPECT_EQ(Bytes(), entry.after);
   }
-  EXPECT_EQ(Bytes(), "n\tnote\r\n1\tone line");
 }
 
 TEST_F(Writing, ABufferThatTheHostRefusesGivesAnErrorAndNoWrongFile) {
