@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "host/HostAccess.h"
 #include "host/HostFixture.h"
 #include "host/values/NamedValueBlock.h"
 #include "host/values/TypedValues.h"
@@ -214,6 +215,13 @@ TEST_F(TypedValuesTest, ABufferGoesBackToTheHostOnlyWhenItMust) {
   EXPECT_EQ(three, two);
   buffer.Clear();
   EXPECT_EQ(buffer.GetCapacity(), 0);
+
+  const size_t outstanding = host_.GetOutstandingBuffers();
+  for (const int32_t count : {0, -1}) {
+    const TypedValues adopted(Type::Int32, count, VuNew(Type::Int32, 1), /*adopt=*/true);
+    EXPECT_EQ(adopted.GetData(), nullptr);
+    EXPECT_EQ(host_.GetOutstandingBuffers(), outstanding);
+  }
 }
 
 TEST_F(TypedValuesTest, Blocks) {

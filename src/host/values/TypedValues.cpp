@@ -1,10 +1,12 @@
 #include "host/values/TypedValues.h"
 
+#include "host/HostAccess.h"
 #include "host/values/TypedValuesBuffer.h"
 
 TypedValues::TypedValues(HostDataType type, int32_t count, void* data, bool adopt) {
   if (adopt) {
     Take(type, count, count > 0 ? data : nullptr, Ownership::Owned);
+    if (count <= 0 && data) VuDelete(type, data);  // not kept, so not to be lost
   } else {
     SetArray(type, data, count);
   }

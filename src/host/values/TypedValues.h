@@ -15,7 +15,8 @@ class TypedValues : public TypedValuesBase {
  public:
   TypedValues() noexcept = default;
   TypedValues(HostDataType type, int32_t count, const void* data) { SetArray(type, data, count); }
-  // With `adopt` the record takes over `data`, a buffer from VuNew, instead of copying it.
+  // With `adopt` the record takes over `data`, a buffer from VuNew, instead of copying it. For a
+  // count of 0 or less it keeps none, and gives the buffer back at once.
   TypedValues(HostDataType type, int32_t count, void* data, bool adopt);
   TypedValues(const TypedValues& other);
   TypedValues& operator=(const TypedValues& other);
