@@ -84,6 +84,17 @@ TEST_F(TypedValuesTest, NoShortageLosesABufferOrHalfAWrite) {
     const TypedValues before = values, after = Record<String>({u"a", u"a", u"b"});
     EXPECT_EQ(values, fault.During([&] { values.SetRange(1, before); }) ? before : after);
   });
+
+  // A refill in place counts only the strings that it could assign.
+  const TypedValues stale = Record<String>({u"x", u"y", u"z"});
+  const std::vector<String> fresh = {u"the first new text", u"the second", u"the third"};
+  test::SweepFaults(test::Request::Allocation, [&](test::Fault& fault) {
+    TypedValuesBuffer strings(Type::String, 3, stale.GetData());
+    fault.During([&] { strings.SetArray(Type::String, fresh.data(), 3); });
+    const int32_t count = strings.GetCount();
+    EXPECT_EQ(count < 3, fault.HasStruck());
+    EXPECT_EQ(Elements<String>(strings), std::vector(fresh.begin(), fresh.begin() + count));
+  });
 }
 
 TEST_F(TypedValuesTest, ADirectWriteHidesAndProtectsTheBuffer) {

@@ -1,6 +1,7 @@
 #include "host/values/TypedValuesBase.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "common/ScopeGuard.h"
@@ -35,9 +36,20 @@ const void* TypedValuesBase::ElementAddress(const TypedValuesBase& record, uint3
 }
 
 void TypedValuesBase::CopyElements(HostDataType type, void* destination, const void* source,
-                                   uint32_t count) {
+                                   uint32_t count, uint32_t* copied) {
+  uint32_t done = 0;
+  const ScopeGuard report([&] {
+    if (copied) *copied = done;
+  });
   const auto copy = [&]<typename T>(std::type_identity<T>) {
-    std::copy_n(static_cast<const T*>(source), count, static_cast<T*>(destination));
+    const auto* from = static_cast<const T*>(source);
+    auto* to = static_cast<T*>(destination);
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      std::copy_n(from, count, to);
+      done = count;
+    } else {
+      for (; done < count; ++done) to[done] = from[done];
+    }
   };
   if (count > 0 && !VisitElementType(type, copy)) throw cErrCodeVu::UnknownDataType;
 }

@@ -117,10 +117,10 @@ class TypedValuesBase {
   static constexpr auto& ConvertToInt8 = ConvertElement<int8_t>;
 
   // Both throw UnknownDataType for a type without elements. The destination's strings exist
-  // already.
+  // already; if assigning one throws, `copied` tells how many were assigned before it.
   static const void* ElementAddress(const TypedValuesBase& record, uint32_t index);
-  static void CopyElements(HostDataType type, void* destination, const void* source,
-                           uint32_t count);
+  static void CopyElements(HostDataType type, void* destination, const void* source, uint32_t count,
+                           uint32_t* copied = nullptr);
 
   // The same type, the same count and equal elements, as ValueComparison.h has it.
   bool operator==(const TypedValuesBase& other) const;

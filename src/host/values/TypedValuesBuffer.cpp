@@ -14,8 +14,9 @@ void TypedValuesBuffer::SetArray(HostDataType type, const void* data, int32_t co
   if (IsWriting()) return;
   count = std::max(count, 0);
   if (Fits(type, count) && (data || count == 0)) {
-    const ScopeGuard commit([&] { CommitWrite(count); });
-    CopyElements(type, OpenHeldBuffer(count), data, static_cast<uint32_t>(count));
+    uint32_t copied = 0;  // after a failure, the rest are stale
+    const ScopeGuard commit([&] { CommitWrite(static_cast<int32_t>(copied)); });
+    CopyElements(type, OpenHeldBuffer(count), data, static_cast<uint32_t>(count), &copied);
   } else {
     Refill([&] { CopyToNewBuffer(type, data, count); });
   }
