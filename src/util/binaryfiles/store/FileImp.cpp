@@ -15,6 +15,11 @@ constexpr double kMultiplierStep = 0.05;
 constexpr double kMultiplierLimit = 1.5;
 constexpr uint8_t kReserveFill = 0xFF;
 
+const IChannel& SourceOf(const IChannel* channel) {
+  if (!channel) throw Exception(tStatus::InvalidState, u"Channel invalid!");
+  return *channel;
+}
+
 void CheckNotSmaller(const IChannel& channel, uint64_t newCount) {
   if (newCount < channel.GetSize()) {
     throw Exception(tStatus::BadRange, u"Size must be greater or equal to append a channel!");
@@ -88,15 +93,16 @@ IChannel* FileImp::CreateChannel(FileDataType dataType, uint64_t count, const vo
 
 IChannel* FileImp::CopyChannelToEnd(IChannel* source, uint64_t newCount) {
   CheckWritable();
-  CheckNotSmaller(*source, newCount);
-  const ChannelDescriptor& original = *source->GetDescriptor();
-  const uint64_t offset = AppendCopy(*source, WantedCapacity(original, newCount));
+  const IChannel& from = SourceOf(source);
+  CheckNotSmaller(from, newCount);
+  const ChannelDescriptor& original = *from.GetDescriptor();
+  const uint64_t offset = AppendCopy(from, WantedCapacity(original, newCount));
   return AddChannel({GetFileName(), original.dataType, newCount, 0, offset, 0, original.byteOrder});
 }
 
 IChannel* FileImp::DuplicateChannel(IChannel* source) {
   CheckWritable();
-  return CopyChannelToEnd(source, source->GetSize());
+  return CopyChannelToEnd(source, SourceOf(source).GetSize());
 }
 
 void FileImp::RemoveChannel(ChannelImp& channel) {

@@ -39,7 +39,8 @@ class IFile {
   virtual IChannel* CreateChannel(FileDataType dataType, uint64_t count, const void* data,
                                   ByteOrder byteOrder) = 0;
   virtual IChannel* CreateEmptyChannel(FileDataType dataType, ByteOrder byteOrder) = 0;
-  // A new channel that begins with the values of `source`, a contiguous channel of this store.
+  // A new channel that begins with the values of `source`, a contiguous channel of this store. A
+  // null one throws tStatus::InvalidState.
   virtual IChannel* CopyChannelToEnd(IChannel* source, uint64_t newCount) = 0;
   virtual IChannel* DuplicateChannel(IChannel* source) = 0;
 

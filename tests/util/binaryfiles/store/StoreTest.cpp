@@ -126,6 +126,8 @@ TEST(StoreTest, RefusesBadRequests) {
       {[&] { store->CopyChannelToEnd(own, 1); },
        {tStatus::BadRange, u"Size must be greater or equal to append a channel!"}},
       {[&] { store->DuplicateChannel(foreign); }, {tStatus::NotImplemented, u"Not implemented!"}},
+      {[&] { store->DuplicateChannel(nullptr); }, {tStatus::InvalidState, u"Channel invalid!"}},
+      {[&] { store->CopyChannelToEnd(nullptr, 1); }, {tStatus::InvalidState, u"Channel invalid!"}},
       {[&] { store->DuplicateChannel(store.Add(0, 2, 3)); },
        {tStatus::NotImplemented, u"Writing on block mode is not implemented!"}},
       {[&] { Fault(Request::Allocation).Around([&] { store.Create("x"); }); },
