@@ -10,7 +10,8 @@ namespace platform {
 // that day or one too large for the system.
 std::optional<std::tm> ToLocalTime(int64_t seconds) noexcept;
 
-// The reverse; -1 if the system cannot express the time.
+// The reverse; -1 if the system cannot express the time. Whether summer time applies is the
+// system's to say: tm_isdst is not read.
 int64_t FromLocalTime(std::tm time) noexcept;
 
 // Moves a count of 100 ns from local time to UTC by the offset that is in force now.

@@ -110,6 +110,10 @@ TEST(TimestampTest, ConvertsTheFormsOfTheSystem) {
   // Whatever the time zone, it is less than a day from UTC.
   const uint64_t ticksPerDay = 864'000'000'000;
   EXPECT_NEAR(static_cast<double>(time.ToTimeT()), 1230865445, 86400);
+  // In winter and in summer: the tests run in a zone with summer time.
+  for (const int64_t inLocalTime : {1230865445, 1246417200}) {
+    EXPECT_EQ(Timestamp(TimeT{inLocalTime}).ToTimeT(), inLocalTime);
+  }
   EXPECT_LT(time.ToUtcFileTime() - time.ToFileTime() + ticksPerDay, 2 * ticksPerDay);
   EXPECT_FALSE(Timestamp(TimeT{-1}).IsSet());
 }

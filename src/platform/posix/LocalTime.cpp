@@ -13,6 +13,7 @@ std::optional<std::tm> ToLocalTime(int64_t seconds) noexcept {
 }
 
 int64_t FromLocalTime(std::tm time) noexcept {
+  time.tm_isdst = -1;
   const int64_t seconds = mktime(&time);
   return seconds < 0 ? -1 : seconds;
 }
