@@ -53,8 +53,11 @@ requires std::integral<T> || std::floating_point<T>
 bool ConvertValue(const CsvConfigImp& config, std::u16string_view text, T& value) {
   constexpr FileDataType kType =
       std::floating_point<T> ? FileDataType::Float64 : FileDataType::Int64;
-  if (!HoldsValue(config, text, kType)) return false;
-  ConvertField(config, text, value);
+  T converted;
+  ConvertField(config, text, converted);
+  // Only a number can give anything but 0.
+  if (converted == 0 && !HoldsValue(config, text, kType)) return false;
+  value = converted;
   return true;
 }
 
