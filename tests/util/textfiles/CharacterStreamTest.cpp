@@ -73,6 +73,27 @@ TEST(CharacterStreamTest, TheEndHoldsUntilASeek) {
   EXPECT_EQ(Read(stream), u"bc");
 }
 
+// The next column of the same lines reads from the cache: only the half character at the end is
+// asked for again, and what the file gains shows after it.
+TEST(CharacterStreamTest, TheEndKeepsTheCachedBytesButHalfACharacter) {
+  for (const CsvEncoding encoding : {CsvEncoding::Utf16, CsvEncoding::MultiByte}) {
+    const bool wide = encoding == CsvEncoding::Utf16;
+    const auto file = MemoryFile::Holding(wide ? test::Utf16Bytes(u"ab") + "c" : "ab\x83");
+    CharacterStream stream(file.Get(), encoding, 0);
+    stream.SetLocaleName(u".932");
+    EXPECT_EQ(Read(stream), u"ab");
+    const uint64_t bytesRead = file->bytesRead;
+    stream.SeekCached(0);
+    EXPECT_EQ(Read(stream), u"ab");
+    EXPECT_EQ(file->bytesRead, bytesRead + 1);
+
+    file->bytes += wide ? '\0' : 'A';
+    stream.SeekCached(wide ? 2 : 1);
+    EXPECT_EQ(Read(stream), wide ? u"bc" : u"b\x30A2");
+    EXPECT_EQ(file->bytesRead, bytesRead + 3);
+  }
+}
+
 TEST(CharacterStreamTest, TheLocaleNameSelectsTheMultiByteCodePage) {
   CharacterStream stream(MemoryFile::Holding("\x83\x41").Get(), CsvEncoding::MultiByte, 0);
   const std::pair<const char16_t*, const char16_t*> cases[] = {{u"Japanese_Japan.932", u"\x30A2"},

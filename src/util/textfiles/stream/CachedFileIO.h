@@ -45,6 +45,11 @@ class CachedFileIO {
   void SeekCached(uint64_t position) noexcept;
   // Forgets the cached bytes and stays at the position.
   void Discard() noexcept { RestartAt(Tell()); }
+  // Forgets the unread bytes only: the next refill reads them again.
+  void DropUnread() noexcept {
+    endPosition_ = Tell();
+    end_ = next_;
+  }
   // Forgets both: reading goes on from where the file stands.
   void Reset() noexcept;
 

@@ -44,7 +44,7 @@ Character CharacterStream::PeekAcrossRefill() {
     }
     if (!cache_.TryFill(UnitSize())) {
       end_ = Tell();
-      cache_.Discard();  // half a character, at most
+      cache_.DropUnread();  // half a character, at most
     }
   }
   return {};
