@@ -42,6 +42,12 @@ class CsvBlockImp final : public RefCounted<ICsvBlock> {
   void SeekCached(uint64_t position) noexcept override;
   void DiscardCache() noexcept override { tokenizer_.Stream().DiscardCache(); }
   uint64_t Tell() const override { return tokenizer_.Stream().Tell(); }
+  LinePlace TellInLine() const noexcept override {
+    return {tokenizer_.Stream().Tell(), !tokenizer_.IsLineDone(), tokenizer_.HasPassedLineEnd()};
+  }
+  void ResumeInLine(uint64_t position, bool fieldLeft) noexcept override {
+    tokenizer_.Resume(position, fieldLeft);
+  }
 
   bool NextLine() override { return SkipLine(); }
   bool SkipLine() override { return tokenizer_.SkipLine(); }

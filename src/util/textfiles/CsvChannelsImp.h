@@ -8,10 +8,14 @@
 
 namespace qo::util::file {
 
+// ICsvChannels as a cursor over the lines, which knows where lines and the fields last read of them
+// lie, and the statuses of the last typed read.
 class CsvChannelsImp final : public RefCounted<ICsvChannels> {
  public:
-  CsvChannelsImp(uint64_t dataStart, ICsvBlock* block, std::optional<uint64_t> lineCount)
-      : cursor_(dataStart, block), lineCount_(lineCount) {}
+  // The cursor's index of lines takes up to `indexLimit` bytes.
+  CsvChannelsImp(uint64_t dataStart, ICsvBlock* block, std::optional<uint64_t> lineCount,
+                 size_t indexLimit = CsvLineIndex::kDefaultLimit)
+      : cursor_(dataStart, block, indexLimit), lineCount_(lineCount) {}
 
   // The types that the columns of a file can have.
   static bool IsSupportedType(FileDataType type) noexcept;
@@ -85,9 +89,9 @@ class CsvChannelsImp final : public RefCounted<ICsvChannels> {
     Prepare(statuses, slice.count);
     ICsvBlock& block = cursor_.Block();
     for (uint64_t i = 0; i < slice.count; ++i) {
-      block.SkipValues(slice.column);
+      cursor_.GoToField(slice.column);
       statuses.PushBack(readField(block));
-      if (!block.NextLine()) return;
+      if (!cursor_.NextLine()) return;
     }
     cursor_.MarkFollowing(slice.startLine + slice.count);
   }

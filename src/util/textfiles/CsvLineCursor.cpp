@@ -1,11 +1,14 @@
 #include "util/textfiles/CsvLineCursor.h"
 
 #include <limits>
+#include <optional>
 
 #include "util/binaryfiles/Exception.h"
 
 namespace qo::util::file {
 namespace {
+
+constexpr uint64_t kAll = std::numeric_limits<uint64_t>::max();
 
 void RequireLine(bool exists) {
   if (!exists) throw Exception(tStatus::BadRange, u"Number of lines not enough for request!");
@@ -13,7 +16,8 @@ void RequireLine(bool exists) {
 
 }  // namespace
 
-CsvLineCursor::CsvLineCursor(uint64_t dataStart, ICsvBlock* block) : block_(block) {
+CsvLineCursor::CsvLineCursor(uint64_t dataStart, ICsvBlock* block, size_t indexLimit)
+    : block_(block), index_(indexLimit) {
   if (!block) throw Exception(tStatus::InvalidState, u"No block given!");
   Reset(dataStart);
 }
@@ -21,32 +25,96 @@ CsvLineCursor::CsvLineCursor(uint64_t dataStart, ICsvBlock* block) : block_(bloc
 void CsvLineCursor::Reset(uint64_t dataStart) noexcept {
   dataStart_ = dataStart;
   visited_ = following_ = searched_ = {0, dataStart};
+  index_.Clear();
+  indexed_ = false;
   block_->DiscardCache();
 }
 
+// The block goes to the line only when reading does not resume within it.
 void CsvLineCursor::GoToLine(uint64_t line) {
+  uint64_t start = dataStart_;
   if (line == 0) {
-    RequireLine(HasLines());
-    block_->SeekCached(dataStart_);
+    if (index_.Count() == 0) {
+      RequireLine(HasLines());
+      Note(0, dataStart_);
+    }
   } else if (line == visited_.line) {
-    block_->SeekCached(visited_.position);
+    start = visited_.position;
   } else if (line == following_.line) {
-    block_->SeekCached(following_.position);
+    start = following_.position;
+  } else if (line < index_.Count()) {
+    start = index_.StartOf(line);
   } else {
-    const Bookmark from = searched_.line <= line ? searched_ : Bookmark{0, dataStart_};
-    block_->SeekCached(from.position);
-    SkipLines(line - from.line);
-    searched_ = {line, block_->Tell()};
+    Search(line);
+    start = block_->Tell();
   }
-  visited_ = {line, block_->Tell()};
+  visited_ = {line, start};
+  line_ = line;
+  lineStart_ = start;
+  indexed_ = line < index_.Count() && index_.StartOf(line) == start;
+  entered_ = false;
 }
 
-void CsvLineCursor::SkipLines(uint64_t count) { RequireLine(block_->SkipLines(count)); }
+void CsvLineCursor::SkipLines(uint64_t count) {
+  Enter();
+  RequireLine(block_->SkipLines(count));
+}
+
+void CsvLineCursor::GoToField(uint64_t column) {
+  column_ = column;
+  uint64_t skip = column;
+  const auto place = indexed_ ? index_.PlaceIn(line_) : std::nullopt;
+  if (place && place->column <= column) {
+    block_->ResumeInLine(lineStart_ + place->offset, place->fieldLeft);
+    entered_ = true;
+    skip -= place->column;
+  } else {
+    Enter();
+  }
+  if (skip > 0) block_->SkipValues(skip);
+}
+
+bool CsvLineCursor::NextLine() {
+  const ICsvBlock::LinePlace place = block_->TellInLine();
+  const bool alongIndex = indexed_ && !place.passedLineEnd;
+  if (alongIndex) {
+    index_.SetPlace(line_, {column_ + 1, place.position - lineStart_, place.fieldLeft});
+  }
+  const uint64_t next = line_ + 1;
+  const bool lastIndexed = next == index_.Count();
+  if (alongIndex && !lastIndexed) {
+    line_ = next;
+    lineStart_ = index_.StartOf(next);
+    entered_ = false;
+    return true;
+  }
+  if (alongIndex && index_.IsComplete()) return false;
+  if (!block_->NextLine()) {
+    if (alongIndex) index_.Complete();
+    return false;
+  }
+  line_ = next;
+  lineStart_ = block_->Tell();
+  if (alongIndex) Note(next, lineStart_);
+  indexed_ = next < index_.Count() && index_.StartOf(next) == lineStart_;
+  entered_ = true;
+  return true;
+}
 
 uint64_t CsvLineCursor::CountLines() {
-  if (!HasLines()) return 0;
-  block_->SeekCached(dataStart_);
-  return block_->SkipLinesCount(std::numeric_limits<uint64_t>::max()) + 1;
+  if (index_.Count() == 0 && !HasLines()) return 0;
+  if (!Note(0, dataStart_)) {
+    block_->SeekCached(dataStart_);
+    return 1 + block_->SkipLinesCount(kAll);
+  }
+  uint64_t lines = index_.Count();
+  if (index_.IsComplete()) return lines;
+  block_->SeekCached(index_.StartOf(lines - 1));
+  while (block_->SkipLine()) {
+    if (!Note(lines++, block_->Tell())) return lines + block_->SkipLinesCount(kAll);
+  }
+  index_.Complete();
+  return lines;
 }
 
 // Whether the data holds more than line ends and comments.
@@ -54,6 +122,36 @@ bool CsvLineCursor::HasLines() {
   block_->SeekCached(dataStart_);
   kbl::String firstCharacter;
   return block_->ReadLine(firstCharacter, 1) == CsvStatus::Value;
+}
+
+// From the last line that the index or a search knows, whichever is nearer.
+void CsvLineCursor::Search(uint64_t line) {
+  const uint64_t indexed = index_.Count();
+  Bookmark from =
+      indexed > 0 ? Bookmark{indexed - 1, index_.StartOf(indexed - 1)} : Bookmark{0, dataStart_};
+  if (searched_.line <= line && searched_.line > from.line) from = searched_;
+  block_->SeekCached(from.position);
+  for (uint64_t at = from.line; at < line;) {
+    if (!block_->SkipLine()) {
+      if (at + 1 == index_.Count()) index_.Complete();
+      RequireLine(false);
+    }
+    Note(++at, block_->Tell());
+  }
+  searched_ = {line, block_->Tell()};
+}
+
+// That `line` exists and begins at `start`, as a search finds it. Returns whether the index knows
+// the line now.
+bool CsvLineCursor::Note(uint64_t line, uint64_t start) {
+  if (line == 1 && index_.Count() == 0 && !index_.Add(dataStart_)) return false;
+  if (line == index_.Count()) index_.Add(start);
+  return line < index_.Count();
+}
+
+void CsvLineCursor::Enter() noexcept {
+  if (!entered_) block_->SeekCached(lineStart_);
+  entered_ = true;
 }
 
 }  // namespace qo::util::file

@@ -132,6 +132,20 @@ class ICsvBlock {
   // Forgets the cached bytes and stays at the position.
   virtual void DiscardCache() noexcept = 0;
 
+  // Where reading stands within its line, once a field of it has been read.
+  struct LinePlace {
+    uint64_t position;
+    bool fieldLeft;
+    // Reading has passed over a line end since the line began, in quotes or trimmed, where
+    // SkipLine would have stopped. The line began at the last seek, SkipLine or ResumeInLine.
+    bool passedLineEnd;
+  };
+  virtual LinePlace TellInLine() const noexcept = 0;
+  // Reads on from a place that reading has reached before, in a line that has not changed since:
+  // one that TellInLine told, or the start of a line that SkipLine found. The cached bytes are used
+  // if they hold it.
+  virtual void ResumeInLine(uint64_t position, bool fieldLeft) noexcept = 0;
+
  protected:
   ~ICsvBlock() = default;
 };

@@ -12,13 +12,16 @@ namespace qo::util::file {
 // comments and empty lines; columns count from 0.
 //
 // The slice just read and the one after it are found without a search, so reading on slice by
-// slice, in one column or in several by turns, stays linear. Others may use the block between two
-// calls, under its rules for sharing the file. Failures throw Exception or std::bad_alloc, and
-// leave the object usable.
+// slice, in one column or in several by turns, stays linear. So is every line that reading or
+// counting has passed, and a column read after its neighbour goes on from where that one left each
+// line: reading all columns, one after another or slice by slice across them, costs about one pass
+// in all. What is kept of the lines takes a bounded amount of memory, past which lines are searched
+// for as they come. Others may use the block between two calls, under its rules for sharing the
+// file. Failures throw Exception or std::bad_alloc, and leave the object usable.
 class ICsvChannels {
  public:
-  // To be called when the lines have changed. Forgets all that was known of the file, the block's
-  // cached bytes included.
+  // To be called when the lines or the block's dialect have changed. Forgets all that was known of
+  // the file, the block's cached bytes included.
   virtual void Reset(uint64_t dataStart, uint64_t lineCount) noexcept = 0;
 
   virtual uint32_t Release() = 0;

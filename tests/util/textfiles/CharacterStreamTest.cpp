@@ -19,7 +19,7 @@ std::u16string Read(CharacterStream& stream, size_t count = SIZE_MAX) {
 
 TEST(CachedFileIOTest, ReadsAcrossRefillsThatGrowUntilASeek) {
   const auto file =
-      MemoryFile::Holding(std::string(1023, '.') + "ab" + std::string(20000, '-') + "z");
+      MemoryFile::Holding(std::string(1023, '.') + "ab" + std::string(400000, '-') + "z");
   CachedFileIO cache(file.Get());
   std::string text(2, ' ');
   cache.Fill(1);
@@ -32,6 +32,11 @@ TEST(CachedFileIOTest, ReadsAcrossRefillsThatGrowUntilASeek) {
   EXPECT_TRUE(cache.IsConsumed());
   cache.Fill(2);
   EXPECT_EQ(cache.Unread().size(), 2048u);
+  for (const auto& [ahead, filled] : {std::pair<uint64_t, size_t>(100, 10240), {200000, 1024}}) {
+    cache.SeekCached(cache.Tell() + cache.Unread().size() + ahead);  // a little way, or far
+    cache.Fill(1);
+    EXPECT_EQ(cache.Unread().size(), filled);
+  }
 
   cache.Reset();
   file->Seek(file->bytes.size() - 1);

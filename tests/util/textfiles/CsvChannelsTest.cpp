@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <numeric>
+#include <optional>
+#include <random>
 
 #include "util/FileChecks.h"
-#include "util/textfiles/ICsvChannels.h"
+#include "util/textfiles/CsvBlockImp.h"
+#include "util/textfiles/CsvChannelsImp.h"
 #include "util/textfiles/MemoryFile.h"
+#include "util/textfiles/NaiveReader.h"
 
 namespace qo::util::file {
 namespace {
@@ -128,6 +132,38 @@ TEST_F(CsvChannelsTest, ReadingOnNeverStartsOver) {
   }
 }
 
+// Each column goes on from where the last one left a line, and the end of the data leaves the
+// cached bytes for the next column.
+TEST_F(CsvChannelsTest, ReadsColumnAfterColumnInAboutOnePass) {
+  const auto sevens = [](uint64_t lines, uint64_t fields) {
+    std::string text;
+    for (uint64_t line = 0; line < lines; ++line) {
+      for (uint64_t field = 0; field < fields; ++field) text += "7,";
+      text.back() = '\n';
+    }
+    return text;
+  };
+  const std::tuple<uint64_t, uint64_t, bool, uint64_t> cases[] = {
+      // lines, columns, line by line, bytes read in file sizes
+      {500, 2, false, 1},
+      {3, 200000, false, 3},
+      {3, 200000, true, 2},
+  };
+  for (const auto& [lines, columns, lineByLine, passes] : cases) {
+    SCOPED_TRACE(columns);
+    Open(sevens(lines, columns));
+    const uint64_t read = std::min<uint64_t>(columns, 500);
+    for (uint64_t column = 0; column < read && !lineByLine; ++column) {
+      ASSERT_EQ(Read(0, lines, column), Doubles(lines, 7));
+    }
+    for (uint64_t line = 0; line < lines && lineByLine; ++line) {
+      for (uint64_t column = 0; column < read; ++column)
+        ASSERT_EQ(Read(line, 1, column), Doubles{7});
+    }
+    EXPECT_LE(file_->bytesRead, passes * file_->bytes.size());
+  }
+}
+
 TEST_F(CsvChannelsTest, ResetForgetsAllThatWasKnownOfTheFile) {
   Open(Numbered(2000));
   EXPECT_EQ(channels_->GetLineCount(), 2000u);
@@ -156,6 +192,277 @@ TEST_F(CsvChannelsTest, ReadsTheLeadingLinesOfWholeBlocks) {
             FileFailure(tStatus::BadRange, u"If samples is 0 you cannot skip anything!"));
   EXPECT_EQ(FileFailureOf([&] { Blocked(10, 3, 13, 1); }),
             FileFailure(tStatus::BadRange, u"Not enough values to be skipped!"));
+}
+
+template <typename Action>
+std::optional<FileFailure> FailureIfAny(Action action) {
+  try {
+    action();
+    return std::nullopt;
+  } catch (const Exception& failure) {
+    return FileFailure(failure.GetCode(), test::Text(failure.GetText()));
+  }
+}
+
+// The column reader as it is meant to be, over a naive reader: the line after a slice is where
+// reading the slice has led, and any other line is searched for from the data start.
+class NaiveColumns {
+ public:
+  using Field = test::NaiveReader::Field;
+
+  explicit NaiveColumns(test::NaiveReader reader) : reader_(std::move(reader)) {}
+
+  test::Dialect& Dialect() { return reader_.dialect; }
+
+  uint64_t CountLines() {
+    if (!HasLines()) return 0;
+    reader_.SeekCharacter(0);
+    uint64_t lines = 1;
+    while (reader_.SkipLine()) ++lines;
+    return lines;
+  }
+
+  // Nothing if the start line does not exist.
+  std::optional<std::vector<Field>> Read(uint64_t column, uint64_t start, uint64_t count) {
+    if (!GoToLine(start)) return std::nullopt;
+    std::vector<Field> fields;
+    for (uint64_t i = 0; i < count; ++i) {
+      for (uint64_t skipped = 0; skipped < column; ++skipped) reader_.ReadField();
+      fields.push_back(reader_.ReadField());
+      if (!reader_.SkipLine()) return fields;
+    }
+    following_ = {start + count, reader_.Index()};
+    return fields;
+  }
+
+ private:
+  struct Bookmark {
+    uint64_t line;
+    size_t index;
+  };
+
+  bool HasLines() {
+    reader_.SeekCharacter(0);
+    return !reader_.ReadLine(1).empty();
+  }
+
+  bool GoToLine(uint64_t line) {
+    if (line == 0) {
+      if (!HasLines()) return false;
+      reader_.SeekCharacter(0);
+    } else if (line == visited_.line || line == following_.line) {
+      reader_.SeekCharacter(line == visited_.line ? visited_.index : following_.index);
+    } else {
+      reader_.SeekCharacter(0);
+      for (uint64_t skipped = 0; skipped < line; ++skipped) {
+        if (!reader_.SkipLine()) return false;
+      }
+    }
+    visited_ = {line, reader_.Index()};
+    return true;
+  }
+
+  test::NaiveReader reader_;
+  Bookmark visited_ = {0, 0};
+  Bookmark following_ = {0, 0};
+};
+
+// Random files of lines and fields, random dialects, and reads in the orders that hosts use and in
+// any other; now and then the file grows by a commit.
+class ColumnTrial {
+ public:
+  explicit ColumnTrial(uint32_t seed)
+      : random_(seed), encoding_{1 + seed % 3}, alphabet_(test::AlphabetOf(encoding_)) {
+    constexpr uint64_t kReadLimits[] = {3, 64, 129, UINT64_MAX, UINT64_MAX};
+    const size_t kIndexLimits[] = {0, CsvLineIndex::LimitFor(4096), CsvLineIndex::kDefaultLimit};
+    file_->longestRead = kReadLimits[Below(std::size(kReadLimits))];
+    block_->SetLocaleName(u".932");
+    AddLines(seed % 40 == 0 ? 6000 : Below(Below(2) ? 8 : 120));
+    grows_ = Below(2) == 0;
+    if (!grows_ && encoding_ != CsvEncoding::Ansi && Below(2)) file_->bytes += '\x83';
+    model_.emplace(test::NaiveReader(text_, offsets_));
+    ChooseDialect();
+    channels_ = Adopt<ICsvChannels>(
+        new CsvChannelsImp(0, block_.Get(), std::nullopt, kIndexLimits[Below(3)]));
+    lines_ = model_->CountLines();
+  }
+
+  void Step() {
+    switch (Below(9)) {
+      case 0: ASSERT_EQ(channels_->GetLineCount(), lines_); break;
+      case 1: Disturb(); break;
+      case 2: Grow(); break;
+      case 3:
+      case 4: ReadNumbers(); break;
+      default: ReadStrings();
+    }
+  }
+
+ private:
+  size_t Below(size_t limit) { return random_() % limit; }
+  const test::Letter& AnyLetter() { return alphabet_[Below(alphabet_.size())]; }
+  const test::Letter& LetterFor(char16_t ch) {
+    return *std::ranges::find(alphabet_, ch, &test::Letter::ch);
+  }
+
+  void Add(const test::Letter& letter) {
+    text_ += letter.ch;
+    file_->bytes += letter.bytes;
+    offsets_.push_back(file_->bytes.size());
+  }
+
+  // Mostly digits between commas, with quotes, line ends of both kinds, and now and then any
+  // letter.
+  void AddLines(size_t count) {
+    for (size_t line = 0; line < count; ++line) {
+      for (size_t field = 0, fields = Below(7); field < fields; ++field) {
+        if (field > 0) Add(LetterFor(u','));
+        const bool quoted = Below(6) == 0;
+        if (quoted) Add(LetterFor(u'"'));
+        for (size_t length = Below(5); length > 0; --length) {
+          Add(Below(10) == 0 ? AnyLetter() : LetterFor(u'7'));
+        }
+        if (quoted && Below(3)) Add(LetterFor(u'"'));
+      }
+      if (Below(3) == 0) Add(LetterFor(u'\r'));
+      Add(LetterFor(u'\n'));
+    }
+  }
+
+  std::u16string Mostly(std::u16string usual) {
+    if (Below(8) == 0) usual.clear();
+    while (Below(6) == 0) usual += AnyLetter().ch;
+    return usual;
+  }
+
+  void ChooseDialect() {
+    test::Dialect& dialect = model_->Dialect();
+    dialect = {Mostly(u","), Mostly(u"\r\n"),
+               u"",          Below(2) ? Mostly(u" ") : u"",
+               Mostly(u"#"), Below(3) ? u"" : Mostly(u"N")};
+    block_->SetDelimiters(CharVector(dialect.delimiters));
+    block_->SetLineEndChars(CharVector(dialect.lineEnds));
+    block_->SetTrimCharacters(CharVector(dialect.trimmed));
+    block_->SetCommentCharacters(CharVector(dialect.comments));
+    block_->SetNoValueString(CharVector(dialect.noValue));
+    if (Below(4) == 0) return;
+    dialect.quotes = Below(4) ? u'"' : AnyLetter().ch;
+    block_->SetStringSign(dialect.quotes[0]);
+  }
+
+  // The orders of hosts: on along a column, across the columns of a slice, column after column.
+  void ChooseSlice() {
+    switch (Below(6)) {
+      case 0:
+        column_ = Below(9);
+        start_ = Below(lines_ + 2);
+        count_ = Below(3) ? Below(9) : Below(lines_ + 2);
+        break;
+      case 1: start_ += count_; break;
+      case 2:
+      case 3: ++column_; break;
+      case 4:
+        ++column_;
+        start_ = 0;
+        count_ = lines_;
+        break;
+      default: column_ = Below(2) ? 0 : column_ + 1, start_ += count_;
+    }
+    if (column_ > 12 || start_ > lines_ + 1) column_ = start_ = 0;
+  }
+
+  // What the column reader must read, or nothing where it must throw.
+  std::optional<std::vector<NaiveColumns::Field>> Expected(uint64_t& column, uint64_t& start,
+                                                           uint64_t& count) {
+    ChooseSlice();
+    column = column_, start = start_, count = count_;
+    return model_->Read(column, start, count);
+  }
+
+  void ReadStrings() {
+    uint64_t column = 0, start = 0, count = 0;
+    const auto fields = Expected(column, start, count);
+    std::vector<kbl::String> texts(count, u"?");
+    uint64_t read = 99;
+    const auto failure =
+        FailureIfAny([&] { channels_->ReadStrings(column, start, count, read, texts.data()); });
+    ASSERT_EQ(failure, fields ? std::nullopt : std::optional(kTooFewLines));
+    if (!fields) return;
+    ASSERT_EQ(read, fields->size());
+    CoTaskVector<CsvStatus> statuses;
+    channels_->ReadStatuses(column, FileDataType::String, start, count, statuses);
+    ASSERT_EQ(statuses.Size(), read);
+    for (size_t line = 0; line < read; ++line) {
+      const bool present = (*fields)[line].status != NoField;
+      ASSERT_EQ(statuses.At(static_cast<uint32_t>(line)), present ? Value : NoField) << line;
+      ASSERT_EQ(test::Text(texts[line]), present ? (*fields)[line].text.c_str() : u"?") << line;
+    }
+  }
+
+  // The statuses alone, as those of numbers: present fields are values or empty.
+  void ReadNumbers() {
+    uint64_t column = 0, start = 0, count = 0;
+    const auto fields = Expected(column, start, count);
+    std::vector<double> values(count);
+    uint64_t read = 99;
+    const auto failure =
+        FailureIfAny([&] { channels_->ReadDoubles(column, start, count, read, values.data()); });
+    ASSERT_EQ(failure, fields ? std::nullopt : std::optional(kTooFewLines));
+    if (!fields) return;
+    ASSERT_EQ(read, fields->size());
+    CoTaskVector<CsvStatus> cached, fresh;
+    channels_->ReadStatuses(column, FileDataType::Float64, start, count, cached);
+    channels_->ReadStatuses(column, FileDataType::Float64, start, count, fresh);
+    ASSERT_EQ(cached.Size(), read);
+    ASSERT_TRUE(std::ranges::equal(cached, fresh));
+    for (size_t line = 0; line < read; ++line) {
+      const CsvStatus expected = (*fields)[line].status;
+      const CsvStatus status = cached.At(static_cast<uint32_t>(line));
+      ASSERT_TRUE(status == expected || (expected == Value && status == Empty)) << line;
+    }
+  }
+
+  // Others use the block between two reads.
+  void Disturb() {
+    file_->Seek(Below(100));
+    if (Below(3) == 0) block_->DiscardCache();
+    block_->SeekCached(offsets_[Below(offsets_.size())]);
+    block_->SkipLines(Below(3));
+  }
+
+  // As a commit does: more lines at the end, and the new count told.
+  void Grow() {
+    if (!grows_) return;
+    AddLines(Below(6));
+    const test::Dialect dialect = model_->Dialect();
+    model_.emplace(test::NaiveReader(text_, offsets_));
+    model_->Dialect() = dialect;
+    lines_ = model_->CountLines();
+    channels_->Reset(0, lines_);
+  }
+
+  std::mt19937 random_;
+  const CsvEncoding encoding_;
+  const std::vector<test::Letter> alphabet_;
+  const CountedPtr<MemoryFile> file_ = MemoryFile::Holding("");
+  const CountedPtr<CsvBlockImp> block_ =
+      Adopt(new CsvBlockImp(file_.Get(), encoding_, 0, u',', CsvBlockImp::kCurrentVersion));
+  std::u16string text_;
+  std::vector<uint64_t> offsets_ = {0};
+  bool grows_ = false;
+  std::optional<NaiveColumns> model_;
+  CsvChannelsPtr channels_;
+  uint64_t lines_ = 0;
+  uint64_t column_ = 0, start_ = 0, count_ = 0;
+};
+
+TEST(CsvChannelsTrial, AgreesWithANaiveReaderInAnyOrderOfReads) {
+  for (uint32_t seed = 0; seed < 400; ++seed) {
+    ColumnTrial trial(seed);
+    for (int step = 0; step < 60; ++step) {
+      ASSERT_NO_FATAL_FAILURE(trial.Step()) << "seed " << seed << ", step " << step;
+    }
+  }
 }
 
 TEST_F(CsvChannelsTest, NeedsABlock) {

@@ -12,36 +12,9 @@
 namespace qo::util::file {
 namespace {
 
-using namespace std::literals;
+using test::AlphabetOf;
+using test::Letter;
 using test::Text;
-
-struct Letter {
-  char16_t ch;
-  std::string bytes;
-};
-
-// Besides ASCII, each encoding has characters whose bytes look like special ASCII characters.
-std::vector<Letter> AlphabetOf(CsvEncoding encoding) {
-  std::vector<Letter> letters;
-  if (encoding == CsvEncoding::Utf16) {
-    for (const char16_t ch : u",;|\n\r\"' \t#nNaA7\0\xE4\x012C\x2C00\x0A0D\xFF22\x8020"sv) {
-      letters.push_back({ch, test::Utf16Bytes({&ch, 1})});
-    }
-    return letters;
-  }
-  for (const char ch : ",;|\n\r\"' \t#nNaA7\0"sv) {
-    letters.push_back({static_cast<char16_t>(ch), {ch}});
-  }
-  if (encoding == CsvEncoding::Ansi) {
-    letters.insert(letters.end(), {{u'\x20AC', "\x80"}, {u'\xAC', "\xAC"}, {u'\x160', "\x8A"}});
-  } else {
-    letters.insert(letters.end(), {{u'\x30DD', "\x83|"},
-                                   {u'\x30A2', "\x83\x41"},
-                                   {u'\x30E3', "\x83\x83"},
-                                   {u'\xFF71', "\xB1"}});
-  }
-  return letters;
-}
 
 // A field that holds no number is no value, whatever comes after the number: "7a" is one.
 CsvStatus AsNumber(const test::NaiveReader::Field& field) {

@@ -3,13 +3,46 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/WStringUtilities.h"
+#include "support/Checks.h"
+#include "util/textfiles/CsvEncoding.h"
 #include "util/textfiles/CsvStatus.h"
 
 namespace test {
+
+struct Letter {
+  char16_t ch;
+  std::string bytes;
+};
+
+// Besides ASCII, each encoding has characters whose bytes look like special ASCII characters.
+inline std::vector<Letter> AlphabetOf(qo::util::file::CsvEncoding encoding) {
+  using namespace std::literals;
+  using qo::util::file::CsvEncoding;
+  std::vector<Letter> letters;
+  if (encoding == CsvEncoding::Utf16) {
+    for (const char16_t ch : u",;|\n\r\"' \t#nNaA7\0\xE4\x012C\x2C00\x0A0D\xFF22\x8020"sv) {
+      letters.push_back({ch, Utf16Bytes({&ch, 1})});
+    }
+    return letters;
+  }
+  for (const char ch : ",;|\n\r\"' \t#nNaA7\0"sv) {
+    letters.push_back({static_cast<char16_t>(ch), {ch}});
+  }
+  if (encoding == CsvEncoding::Ansi) {
+    letters.insert(letters.end(), {{u'\x20AC', "\x80"}, {u'\xAC', "\xAC"}, {u'\x160', "\x8A"}});
+  } else {
+    letters.insert(letters.end(), {{u'\x30DD', "\x83|"},
+                                   {u'\x30A2', "\x83\x41"},
+                                   {u'\x30E3', "\x83\x83"},
+                                   {u'\xFF71', "\xB1"}});
+  }
+  return letters;
+}
 
 struct Dialect {
   std::u16string delimiters, lineEnds, quotes, trimmed, comments, noValue;
@@ -32,6 +65,8 @@ class NaiveReader {
       : text_(std::move(text)), offsets_(std::move(offsets)) {}
 
   uint64_t Tell() const { return offsets_[at_]; }
+  // Of the next character.
+  size_t Index() const { return at_; }
 
   void SeekCharacter(size_t index) {
     at_ = index;

@@ -32,6 +32,7 @@ void CsvSyntax::Enter(const CharacterSet& set, Roles role) noexcept {
     for (Boundary* boundary : {&lineEnd_, &fieldEnd_, &quote_}) {
       if (boundary->roles & role) boundary->stops.Add(ch);
     }
+    if (role == role::kLineEnd) quote_.stops.Add(ch);
     if (role & (role::kLineEnd | role::kQuote)) irregular_.Add(ch);
   }
 }

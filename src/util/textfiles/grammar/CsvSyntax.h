@@ -40,6 +40,7 @@ class CsvSyntax {
 
   const Boundary& LineEnd() const noexcept { return lineEnd_; }
   const Boundary& FieldEnd() const noexcept { return fieldEnd_; }
+  // Its scan stops at line ends too, which do not end it, so that passing over them is noticed.
   const Boundary& Quote() const noexcept { return quote_; }
 
   // Up to the first irregular character, every delimiter ends one field and nothing else does.

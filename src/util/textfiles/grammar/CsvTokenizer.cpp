@@ -17,7 +17,7 @@ Roles CsvTokenizer::SkipCharsOf(Roles roles) {
     const Character next = stream_.Peek();
     const Roles found = syntax_.RolesOf(next);
     if (!(found & roles)) return found;
-    stream_.Consume(next);
+    Pass(next, found, roles);
   }
 }
 
@@ -26,8 +26,9 @@ Roles CsvTokenizer::SkipPast(const Boundary& boundary) {
   for (;;) {
     stream_.ScanRun([&](auto run) { run.Skip(boundary.stops); });
     const Character next = stream_.Peek();
-    stream_.Consume(next);
-    if (const Roles found = syntax_.RolesOf(next); found & boundary.roles) return found;
+    const Roles found = syntax_.RolesOf(next);
+    Pass(next, found, boundary.roles);
+    if (found & boundary.roles) return found;
   }
 }
 
@@ -37,8 +38,9 @@ Roles CsvTokenizer::CopyPast(const Boundary& boundary) {
   for (;;) {
     token_.Grow(stream_.ScanRun([&](auto run) { return run.Copy(boundary.stops, token_.Room()); }));
     const Character next = stream_.Peek();
-    stream_.Consume(next);
-    if (const Roles found = syntax_.RolesOf(next); found & boundary.roles) return found;
+    const Roles found = syntax_.RolesOf(next);
+    Pass(next, found, boundary.roles);
+    if (found & boundary.roles) return found;
     token_.Append(next.value);
   }
 }
@@ -76,6 +78,7 @@ void CsvTokenizer::CloseField(Roles end) noexcept {
 [[gnu::flatten]] bool CsvTokenizer::SkipLine() {
   if (HasField()) SkipPast(syntax_.LineEnd());
   line_ = SkipCommentLines(SkipCharsOf(role::kLineEnd));
+  passedLineEnd_ = false;
   return line_ == Line::Open;
 }
 

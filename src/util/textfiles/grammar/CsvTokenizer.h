@@ -33,7 +33,20 @@ class CsvTokenizer {
   CharacterStream& Stream() noexcept { return stream_; }
   const CharacterStream& Stream() const noexcept { return stream_; }
   // Takes the stream's position for the start of a line.
-  void Restart() noexcept { line_ = Line::Unchecked; }
+  void Restart() noexcept {
+    line_ = Line::Unchecked;
+    passedLineEnd_ = false;
+  }
+  // Takes the stream's position for a place within a line that reading has reached before.
+  void Resume(uint64_t position, bool fieldLeft) noexcept {
+    stream_.SeekCached(position);
+    line_ = fieldLeft ? Line::Open : Line::Done;
+    passedLineEnd_ = false;
+  }
+  bool IsLineDone() const noexcept { return line_ == Line::Done; }
+  // Whether reading has passed over a line end, in quotes or trimmed, since the line began:
+  // SkipLine would have stopped there.
+  bool HasPassedLineEnd() const noexcept { return passedLineEnd_; }
 
   // Whether another line follows.
   bool SkipLine();
@@ -58,6 +71,11 @@ class CsvTokenizer {
     Done,       // its line end is consumed, or the data has ended
   };
 
+  // Consumes a character of the roles `found`, where those of `expected` are looked for.
+  void Pass(Character next, Roles found, Roles expected) noexcept {
+    stream_.Consume(next);
+    if ((found & role::kLineEnd) && !(expected & role::kLineEnd)) passedLineEnd_ = true;
+  }
   Roles SkipCharsOf(Roles roles);
   Roles SkipPast(const Boundary& boundary);
   Roles CopyPast(const Boundary& boundary);
@@ -72,6 +90,7 @@ class CsvTokenizer {
 
   const CsvConfigImp& config_;
   Line line_ = Line::Unchecked;
+  bool passedLineEnd_ = false;
   CharacterStream stream_;
   CsvSyntax syntax_;
   Token token_;

@@ -79,7 +79,13 @@ void CachedFileIO::SeekCached(uint64_t position) noexcept {
   if (positioned_ && position <= endPosition_ && endPosition_ - position <= cached) {
     next_ = end_ - (endPosition_ - position);
   } else {
+    // A little way ahead, as when reading passes over the rest of a line: the refills go on
+    // growing.
+    const bool shortlyAhead =
+        positioned_ && position > endPosition_ && position - endPosition_ < chunkSize_;
+    const size_t chunkSize = chunkSize_;
     RestartAt(position);
+    if (shortlyAhead) chunkSize_ = chunkSize;
     positioned_ = true;
   }
 }
