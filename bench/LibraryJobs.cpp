@@ -44,7 +44,7 @@ struct OpenFile {
 
   double SumOfAll() const {
     double sum = 0;
-    for (size_t column = 0; column < kColumns; ++column) sum += SumOf(column);
+    for (size_t column = 0; column < channels.size(); ++column) sum += SumOf(column);
     return sum;
   }
 
@@ -142,6 +142,11 @@ void AddLibraryJobs(RatioTable& table, const Plugin& plugin, const SampleFiles& 
             [&] { return OpenFile(plugin, files.Ansi()).SumOf(kColumn); },
             {{kPlainColumn, std::nullopt}});
   table.Add("all columns in turn", [=] { return ansi->SumOfAll(); }, {{kPlainAllColumns, 1.0}});
+  constexpr const char* kFewWide = "all columns of 10 rows by 5,000";
+  table.Add(kFewWide, [file = open(files.Wide(kFewWideColumns))] { return file->SumOfAll(); });
+  table.Add("all columns of 10 rows by 40,000",
+            [file = open(files.Wide(kManyWideColumns))] { return file->SumOfAll(); },
+            {{kFewWide, 10, /*sameResult=*/false}});
   table.Add("one column in slices of 1,000", [=] { return ansi->SumOf(kColumn, kSmallSlice); },
             {{kOne, 2.0}});
   table.Add("one column of UTF-16", [file = open(files.Utf16())] { return file->SumOf(kColumn); },

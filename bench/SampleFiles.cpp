@@ -28,13 +28,13 @@ fs::path NewFolder() {
   }
 }
 
-std::string LineOf(const double* row) {
+std::string LineOf(const double* row, size_t columns = kColumns) {
   std::string line;
-  for (size_t column = 0; column < kColumns; ++column) {
+  for (size_t column = 0; column < columns; ++column) {
     char text[32];
     line.append(text,
                 std::to_chars(text, std::end(text), row[column], std::chars_format::fixed, 6).ptr);
-    line += column + 1 < kColumns ? "," : "\r\n";
+    line += column + 1 < columns ? "," : "\r\n";
   }
   return line;
 }
@@ -81,6 +81,12 @@ void SampleFiles::Generate() const {
     times << TimeOf(row) << line.substr(line.find(','));
   }
   for (std::ofstream* file : {&ansi, &tenth, &utf16, &times}) file->close();
+
+  for (const size_t columns : {kFewWideColumns, kManyWideColumns}) {
+    std::ofstream wide = Create(Wide(columns));
+    for (size_t row = 0; row < kWideRows; ++row) wide << LineOf(&values_[row * columns], columns);
+    wide.close();
+  }
 }
 
 }  // namespace bench
