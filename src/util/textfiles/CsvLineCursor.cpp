@@ -149,8 +149,14 @@ bool CsvLineCursor::Note(uint64_t line, uint64_t start) {
   return line < index_.Count();
 }
 
+// A line after the first that begins where the index says is known to be no comment.
 void CsvLineCursor::Enter() noexcept {
-  if (!entered_) block_->SeekCached(lineStart_);
+  if (entered_) return;
+  if (indexed_ && line_ > 0) {
+    block_->ResumeInLine(lineStart_, true);
+  } else {
+    block_->SeekCached(lineStart_);
+  }
   entered_ = true;
 }
 

@@ -74,20 +74,15 @@ void CachedFileIO::Seek(uint64_t position) {
   file_->Seek(position);
 }
 
-void CachedFileIO::SeekCached(uint64_t position) noexcept {
-  const auto cached = static_cast<uint64_t>(end_ - buffer_.data());
-  if (positioned_ && position <= endPosition_ && endPosition_ - position <= cached) {
-    next_ = end_ - (endPosition_ - position);
-  } else {
-    // A little way ahead, as when reading passes over the rest of a line: the refills go on
-    // growing.
-    const bool shortlyAhead =
-        positioned_ && position > endPosition_ && position - endPosition_ < chunkSize_;
-    const size_t chunkSize = chunkSize_;
-    RestartAt(position);
-    if (shortlyAhead) chunkSize_ = chunkSize;
-    positioned_ = true;
-  }
+// Where the cached bytes do not reach.
+void CachedFileIO::SeekBeyond(uint64_t position) noexcept {
+  // A little way ahead, as when reading passes over the rest of a line: the refills go on growing.
+  const bool shortlyAhead =
+      positioned_ && position > endPosition_ && position - endPosition_ < chunkSize_;
+  const size_t chunkSize = chunkSize_;
+  RestartAt(position);
+  if (shortlyAhead) chunkSize_ = chunkSize;
+  positioned_ = true;
 }
 
 void CachedFileIO::Reset() noexcept {

@@ -42,7 +42,14 @@ class CachedFileIO {
   // Forgets the cached bytes.
   void Seek(uint64_t position);
   // Keeps them if `position` lies among them, and does not touch the file.
-  void SeekCached(uint64_t position) noexcept;
+  void SeekCached(uint64_t position) noexcept {
+    const auto cached = static_cast<uint64_t>(end_ - buffer_.data());
+    if (positioned_ && position <= endPosition_ && endPosition_ - position <= cached) [[likely]] {
+      next_ = end_ - (endPosition_ - position);
+    } else {
+      SeekBeyond(position);
+    }
+  }
   // Forgets the cached bytes and stays at the position.
   void Discard() noexcept { RestartAt(Tell()); }
   // Forgets the unread bytes only: the next refill reads them again.
@@ -56,6 +63,7 @@ class CachedFileIO {
  private:
   static constexpr size_t kFirstChunk = 1024;
 
+  void SeekBeyond(uint64_t position) noexcept;
   void RestartAt(uint64_t position) noexcept;
   uint8_t* MakeRoom(size_t size);
   void PointAt(size_t used, size_t unread) noexcept;

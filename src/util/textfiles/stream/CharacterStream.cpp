@@ -55,11 +55,6 @@ void CharacterStream::Seek(uint64_t position) {
   cache_.Seek(position);
 }
 
-void CharacterStream::SeekCached(uint64_t position) noexcept {
-  mark_ = end_ = std::nullopt;
-  cache_.SeekCached(position);
-}
-
 bool CharacterStream::Mark() noexcept {
   if (mark_) return false;
   mark_ = Tell();

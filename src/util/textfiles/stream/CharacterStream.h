@@ -43,7 +43,10 @@ class CharacterStream {
   uint64_t Tell() const noexcept { return cache_.Tell(); }
   // These remove the mark. See CachedFileIO for what becomes of the cached bytes.
   void Seek(uint64_t position);
-  void SeekCached(uint64_t position) noexcept;
+  void SeekCached(uint64_t position) noexcept {
+    mark_ = end_ = std::nullopt;
+    cache_.SeekCached(position);
+  }
   void DiscardCache() noexcept { cache_.Discard(); }
 
   // Remembers the position. False, and no change, if there is a mark already.
