@@ -141,7 +141,7 @@ void AddLibraryJobs(RatioTable& table, const Plugin& plugin, const SampleFiles& 
   table.Add("the same with opening and counting",
             [&] { return OpenFile(plugin, files.Ansi()).SumOf(kColumn); },
             {{kPlainColumn, std::nullopt}});
-  table.Add("all columns in turn", [=] { return ansi->SumOfAll(); }, {{kPlainAllColumns, 1.0}});
+  table.Add("all columns in turn", [=] { return ansi->SumOfAll(); }, {{kPlainAllColumns, 0.35}});
   constexpr const char* kFewWide = "all columns of 10 rows by 5,000";
   table.Add(kFewWide, [file = open(files.Wide(kFewWideColumns))] { return file->SumOfAll(); });
   table.Add("all columns of 10 rows by 40,000",
