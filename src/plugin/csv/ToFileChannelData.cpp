@@ -9,9 +9,11 @@ using Holdrix::cErrCodeVu;
 
 namespace {
 
-// Times pass through an array of records twice their size. However many the host asks for, that
-// holds no more than this.
-constexpr uint64_t kTimesPerPiece = uint64_t{256} * 1024;
+// However many rows the host asks for, times pass through an array of records twice their size, of
+// no more than this, and statuses through one of their own, of no more than the column reader
+// keeps for the flags that follow a read.
+constexpr uint64_t kTimesPerPiece = uint64_t{64} * 1024;
+constexpr uint64_t kStatusesPerPiece = file::kMostCachedStatuses;
 
 }  // namespace
 
@@ -81,9 +83,16 @@ void ToFileChannelData::ReadTimestamps(uint64_t start, uint64_t count, uint64_t&
 void ToFileChannelData::ReadFlagsRaw(uint64_t start, uint64_t count, uint64_t& got,
                                      int16_t* out) const {
   CoTaskVector<file::CsvStatus> statuses;
-  ReportingFileFailure([&] { columns_->ReadStatuses(column_, fileType_, start, count, statuses); });
-  std::ranges::transform(statuses, out, [](file::CsvStatus status) {
-    return status == file::CsvStatus::Value ? rvl_1_0::kFlagValid : rvl_1_0::kFlagNoValue;
+  got = 0;
+  ReportingFileFailure([&] {
+    do {
+      const uint64_t piece = std::min(count - got, kStatusesPerPiece);
+      columns_->ReadStatuses(column_, fileType_, start + got, piece, statuses);
+      std::ranges::transform(statuses, out + got, [](file::CsvStatus status) {
+        return status == file::CsvStatus::Value ? rvl_1_0::kFlagValid : rvl_1_0::kFlagNoValue;
+      });
+      got += statuses.Size();
+    } while (got < count && statuses.Size() == kStatusesPerPiece &&
+             start + got < columns_->GetLineCount());
   });
-  got = statuses.Size();
 }

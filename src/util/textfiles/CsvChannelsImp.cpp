@@ -58,7 +58,7 @@ void CsvChannelsImp::ReadStatuses(uint64_t column, FileDataType type, uint64_t s
     statuses.Swap(cachedStatuses_);
     cached_.reset();
   } else {
-    Visit(slice, statuses, [type](ICsvBlock& block) { return block.SkipTypedValue(type); });
+    Visit(slice, &statuses, [type](ICsvBlock& block) { return block.SkipTypedValue(type); });
   }
 }
 

@@ -82,15 +82,17 @@ class CsvChannelsImp final : public RefCounted<ICsvChannels> {
     bool operator==(const Slice&) const = default;
   };
 
-  // Calls `readField` at the slice's field in each of its lines, and collects what it returns.
+  // Calls `readField` at the slice's field in each of its lines, and collects what it returns
+  // unless `statuses` is null.
   template <typename ReadField>
-  void Visit(const Slice& slice, CoTaskVector<CsvStatus>& statuses, ReadField readField) {
+  void Visit(const Slice& slice, CoTaskVector<CsvStatus>* statuses, ReadField readField) {
     cursor_.GoToLine(slice.startLine);
-    Prepare(statuses, slice.count);
+    if (statuses) Prepare(*statuses, slice.count);
     ICsvBlock& block = cursor_.Block();
     for (uint64_t i = 0; i < slice.count; ++i) {
       cursor_.GoToField(slice.column);
-      statuses.PushBack(readField(block));
+      const CsvStatus status = readField(block);
+      if (statuses) statuses->PushBack(status);
       if (!cursor_.NextLine()) return;
     }
     cursor_.MarkFollowing(slice.startLine + slice.count);
@@ -99,8 +101,9 @@ class CsvChannelsImp final : public RefCounted<ICsvChannels> {
   template <typename ReadField>
   void VisitAndCache(const Slice& slice, ReadField readField) {
     cached_.reset();
-    Visit(slice, cachedStatuses_, readField);
-    cached_ = slice;
+    const bool keeps = slice.count <= kMostCachedStatuses;
+    Visit(slice, keeps ? &cachedStatuses_ : nullptr, readField);
+    if (keeps) cached_ = slice;
   }
 
   template <typename T>

@@ -62,7 +62,7 @@ class ICsvChannels {
                           float* values) = 0;
 
   // The status of each field that a read of this type visits. Right after that very read they come,
-  // once, without a pass over the file.
+  // once, without a pass over the file, if it was of no more than kMostCachedStatuses lines.
   virtual void ReadStatuses(uint64_t column, FileDataType type, uint64_t startLine, uint64_t count,
                             CoTaskVector<CsvStatus>& statuses) = 0;
 
@@ -74,6 +74,10 @@ class ICsvChannels {
 };
 
 using CsvChannelsPtr = CountedPtr<ICsvChannels>;
+
+// The most lines of a read whose statuses are kept for ReadStatuses, so that the memory that they
+// take stays bounded however many lines are read at once.
+inline constexpr uint64_t kMostCachedStatuses = uint64_t{1} << 18;
 
 // Both add a reference to the block; the caller owns the one reference to the result.
 ICsvChannels* CreateCsvChannels(uint64_t dataStart, ICsvBlock* block, uint64_t lineCount);

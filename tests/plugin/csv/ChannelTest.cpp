@@ -90,19 +90,28 @@ TEST_F(ChannelTest, ConvertsNumbersThatFitAndStoresNothingElse) {
   EXPECT_EQ(floats, (std::vector<float>{0x1p127f, -INFINITY}));
 }
 
-TEST_F(ChannelTest, AnyNumberOfTimesComesInOneRead) {
-  constexpr int32_t kRows = 2 * 256 * 1024;
+// Times and statuses pass through pieces of a bounded size.
+TEST_F(ChannelTest, AnyNumberOfTimesAndFlagsComesInOneRead) {
+  constexpr int32_t kRows = 2 * 256 * 1024 + 7;
+  const auto holdsTime = [](int32_t row) { return row % 100'003 != 5; };
   std::string bytes;
-  for (int32_t row = 0; row < kRows; ++row) bytes += std::to_string(row) + "\n";
+  for (int32_t row = 0; row < kRows; ++row) {
+    bytes += (holdsTime(row) ? std::to_string(row) : "x") + "\n";
+  }
   Write(bytes);
   Open(
       u"<startrow>0</startrow><channeldatatypes>time</channeldatatypes><timeformat>s</timeformat>");
 
   const TypedValues times = Values(0, 1);
   ASSERT_EQ(times.GetCount(), kRows - 1);
-  for (const int32_t row : {0, kRows / 2 - 1, kRows / 2, kRows - 2}) {
+  for (const int32_t row : {0, 65'535, 65'536, kRows / 2 - 1, kRows / 2, kRows - 2}) {
     EXPECT_EQ(times.GetTimestampAt(row).ToSecondsSinceYear0(), row + 1);
   }
+  TypedValues flags;
+  Channel(0).GetFlags(1, kRows, flags);
+  Flags expected;
+  for (int32_t row = 1; row < kRows; ++row) expected.push_back(holdsTime(row) ? 15 : 0);
+  EXPECT_TRUE(Elements<int16_t>(flags) == expected);
 }
 
 TEST_F(ChannelTest, AReadOnlyFileTakesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -108,6 +109,15 @@ TEST_F(CsvChannelsTest, HandsOutTheStatusesOfTheLastReadOnce) {
   EXPECT_EQ(StatusesOf(0, 1), (Statuses{Empty}));
   EXPECT_EQ(StatusesOf(0, 2), (Statuses{Value, Value}));
   EXPECT_EQ(StatusesOf(0, 2), (Statuses{Empty, Empty}));
+
+  // Those of a longer read are not kept, so that they take bounded memory.
+  constexpr uint64_t kLines = kMostCachedStatuses + 1;
+  Open(Numbered(kLines));
+  Read(0, kLines);
+  std::ranges::replace_if(
+      file_->bytes, [](char ch) { return '0' <= ch && ch <= '9'; }, ' ');
+  channels_->GetBlock()->DiscardCache();
+  EXPECT_EQ(StatusesOf(0, kLines), Statuses(kLines, Empty));
 }
 
 TEST_F(CsvChannelsTest, FindsSlicesInAnyOrderWhileOthersMoveTheBlock) {
