@@ -15,6 +15,19 @@ namespace {
 constexpr uint64_t kTimesPerPiece = uint64_t{64} * 1024;
 constexpr uint64_t kStatusesPerPiece = file::kMostCachedStatuses;
 
+// Reads `count` rows from `start` in pieces of at most `perPiece`: `readPiece(first, rows)` returns
+// how many it got. Ends with a piece that falls short or with the last row. Returns the rows got.
+template <typename ReadPiece>
+uint64_t ReadInPieces(ICsvChannels& columns, uint64_t start, uint64_t count, uint64_t perPiece,
+                      ReadPiece readPiece) {
+  uint64_t got = 0;
+  for (;;) {
+    const uint64_t piece = readPiece(start + got, std::min(count - got, perPiece));
+    got += piece;
+    if (got == count || piece < perPiece || start + got >= columns.GetLineCount()) return got;
+  }
+}
+
 }  // namespace
 
 ToFileChannelData::ToFileChannelData(const qo::kbl::String& name, FileDataType fileType,
@@ -67,32 +80,28 @@ void ToFileChannelData::ReadTyped(uint64_t start, uint64_t count, HostDataType t
 void ToFileChannelData::ReadTimestamps(uint64_t start, uint64_t count, uint64_t& got,
                                        Timestamp* out) const {
   CoTaskVector<qo::util::conv::TimeRecord> records;
-  got = 0;
-  do {
-    columns_->ReadTimesIntoVector(column_, start + got, std::min(count - got, kTimesPerPiece),
-                                  records);
+  got = ReadInPieces(*columns_, start, count, kTimesPerPiece, [&](uint64_t first, uint64_t rows) {
+    columns_->ReadTimesIntoVector(column_, first, rows, records);
+    Timestamp* time = out + (first - start);
     for (const auto& [year, month, day, hour, minute, second, fraction] : records) {
-      Timestamp& time = out[got++];
-      time.SetDateTime(year, month, day, hour, minute, second, 0.0);
-      time.SetFraction(fraction);
+      time->SetDateTime(year, month, day, hour, minute, second, 0.0);
+      time++->SetFraction(fraction);
     }
-  } while (got < count && records.Size() == kTimesPerPiece &&
-           start + got < columns_->GetLineCount());
+    return uint64_t{records.Size()};
+  });
 }
 
 void ToFileChannelData::ReadFlagsRaw(uint64_t start, uint64_t count, uint64_t& got,
                                      int16_t* out) const {
   CoTaskVector<file::CsvStatus> statuses;
-  got = 0;
-  ReportingFileFailure([&] {
-    do {
-      const uint64_t piece = std::min(count - got, kStatusesPerPiece);
-      columns_->ReadStatuses(column_, fileType_, start + got, piece, statuses);
-      std::ranges::transform(statuses, out + got, [](file::CsvStatus status) {
-        return status == file::CsvStatus::Value ? rvl_1_0::kFlagValid : rvl_1_0::kFlagNoValue;
-      });
-      got += statuses.Size();
-    } while (got < count && statuses.Size() == kStatusesPerPiece &&
-             start + got < columns_->GetLineCount());
+  got = ReportingFileFailure([&] {
+    return ReadInPieces(
+        *columns_, start, count, kStatusesPerPiece, [&](uint64_t first, uint64_t rows) {
+          columns_->ReadStatuses(column_, fileType_, first, rows, statuses);
+          std::ranges::transform(statuses, out + (first - start), [](file::CsvStatus status) {
+            return status == file::CsvStatus::Value ? rvl_1_0::kFlagValid : rvl_1_0::kFlagNoValue;
+          });
+          return uint64_t{statuses.Size()};
+        });
   });
 }
