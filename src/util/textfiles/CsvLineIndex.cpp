@@ -24,7 +24,8 @@ bool CsvLineIndex::Add(uint64_t start) {
     } else {
       ReportingShortage(kReadShortage, [&] {
         chunks_.reserve(maxChunks_);
-        chunks_.push_back(std::make_unique<Chunk>());
+        // Not zeroed: every entry is set as its line is added.
+        chunks_.push_back(std::make_unique_for_overwrite<Chunk>());
       });
       chunks_.back()->base = start;
       chunks_.back()->column = 0;

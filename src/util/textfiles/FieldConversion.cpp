@@ -2,17 +2,13 @@
 
 #include <limits>
 
-#include "common/ParseInteger.h"
 #include "qo/kbl/CText.h"
 
 namespace qo::util::file {
 namespace {
 
 bool HoldsNumber(const CsvConfigImp& config, std::u16string_view text) {
-  // Most fields start with a digit, perhaps after a sign, and that is all there is to know.
-  const size_t first = !text.empty() && (text[0] == u'-' || text[0] == u'+');
-  return (first < text.size() && IsDigit(text[first])) ||
-         config.numericFormat->HoldsNumber(text.data(), static_cast<int32_t>(text.size()));
+  return config.numericFormat->HoldsNumber(text.data(), static_cast<int32_t>(text.size()));
 }
 
 }  // namespace
