@@ -350,14 +350,8 @@ class ColumnTrial {
     dialect = {Mostly(u","), Mostly(u"\r\n"),
                u"",          Below(2) ? Mostly(u" ") : u"",
                Mostly(u"#"), Below(3) ? u"" : Mostly(u"N")};
-    block_->SetDelimiters(CharVector(dialect.delimiters));
-    block_->SetLineEndChars(CharVector(dialect.lineEnds));
-    block_->SetTrimCharacters(CharVector(dialect.trimmed));
-    block_->SetCommentCharacters(CharVector(dialect.comments));
-    block_->SetNoValueString(CharVector(dialect.noValue));
-    if (Below(4) == 0) return;
-    dialect.quotes = Below(4) ? u'"' : AnyLetter().ch;
-    block_->SetStringSign(dialect.quotes[0]);
+    if (Below(4) != 0) dialect.quotes = Below(4) ? u'"' : AnyLetter().ch;
+    test::ApplyDialect(dialect, *block_);
   }
 
   // The orders of hosts: on along a column, across the columns of a slice, column after column.

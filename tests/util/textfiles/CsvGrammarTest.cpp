@@ -92,14 +92,8 @@ class Trial {
     test::Dialect& dialect = naive_.dialect;
     dialect = {Mostly(u","),   Mostly(u"\r\n"), dialect.quotes,
                Mostly(u" \t"), Mostly(u"#"),    Mostly(u"N")};
-    block_->SetDelimiters(CharVector(dialect.delimiters));
-    block_->SetLineEndChars(CharVector(dialect.lineEnds));
-    block_->SetTrimCharacters(CharVector(dialect.trimmed));
-    block_->SetCommentCharacters(CharVector(dialect.comments));
-    block_->SetNoValueString(CharVector(dialect.noValue));
-    if (Below(3) == 0) return;
-    dialect.quotes = Below(3) ? u'"' : AnyLetter().ch;
-    block_->SetStringSign(dialect.quotes[0]);
+    if (Below(3) != 0) dialect.quotes = Below(3) ? u'"' : AnyLetter().ch;
+    test::ApplyDialect(dialect, *block_);
   }
 
   void Disturb() {

@@ -11,6 +11,7 @@
 #include "support/Checks.h"
 #include "util/textfiles/CsvEncoding.h"
 #include "util/textfiles/CsvStatus.h"
+#include "util/textfiles/ICsvBlock.h"
 
 namespace test {
 
@@ -47,6 +48,18 @@ inline std::vector<Letter> AlphabetOf(qo::util::file::CsvEncoding encoding) {
 struct Dialect {
   std::u16string delimiters, lineEnds, quotes, trimmed, comments, noValue;
 };
+
+// Gives the block the same dialect. The block reads one quote character at most, and keeps the one
+// it has if there is none.
+inline void ApplyDialect(const Dialect& dialect, qo::util::file::ICsvBlock& block) {
+  using qo::util::file::CharVector;
+  block.SetDelimiters(CharVector(dialect.delimiters));
+  block.SetLineEndChars(CharVector(dialect.lineEnds));
+  block.SetTrimCharacters(CharVector(dialect.trimmed));
+  block.SetCommentCharacters(CharVector(dialect.comments));
+  block.SetNoValueString(CharVector(dialect.noValue));
+  if (!dialect.quotes.empty()) block.SetStringSign(dialect.quotes[0]);
+}
 
 // The CSV grammar at its plainest: one character at a time, over text that is decoded already.
 class NaiveReader {
