@@ -63,22 +63,30 @@ void CsvLineCursor::SkipLines(uint64_t count) {
 void CsvLineCursor::GoToField(uint64_t column) {
   column_ = column;
   uint64_t skip = column;
-  const auto place = indexed_ ? index_.PlaceIn(line_) : std::nullopt;
-  if (place && place->column <= column) {
+  const auto place = indexed_ ? index_.PlaceFor(line_, column) : std::nullopt;
+  if (place) {
     block_->ResumeInLine(lineStart_ + place->offset, place->fieldLeft);
     entered_ = true;
     skip -= place->column;
   } else {
     Enter();
   }
-  if (skip > 0) block_->SkipValues(skip);
+  fieldStart_ = place;
+  if (skip == 0) return;
+  block_->SkipValues(skip);
+  // The start of a line may lie before comment lines, so only a place within it is kept.
+  if (indexed_) {
+    const ICsvBlock::LinePlace reached = block_->TellInLine();
+    fieldStart_ = CsvLineIndex::Place{column, reached.position - lineStart_, reached.fieldLeft};
+  }
 }
 
 bool CsvLineCursor::NextLine() {
   const ICsvBlock::LinePlace place = block_->TellInLine();
   const bool alongIndex = indexed_ && !place.passedLineEnd;
   if (alongIndex) {
-    index_.SetPlace(line_, {column_ + 1, place.position - lineStart_, place.fieldLeft});
+    index_.SetPlace(line_, {column_ + 1, place.position - lineStart_, place.fieldLeft},
+                    fieldStart_);
   }
   const uint64_t next = line_ + 1;
   const bool lastIndexed = next == index_.Count();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "util/textfiles/CsvLineIndex.h"
 #include "util/textfiles/ICsvBlock.h"
@@ -14,11 +15,12 @@ namespace qo::util::file {
 // its limit; beyond that, lines are searched for as they would be without it.
 //
 // In a line that begins where the index says, reading resumes at the place where the last read of
-// a column left the line, if that column is not beyond the one wanted, and goes on to the next line
-// without reading the rest of this one. Reading and searching part where a line end lies in quotes
-// or is trimmed: reading passes over it, a search stops there. The block tells when reading has
-// passed over one, and then the line is left as reading leaves it, the next line read as it is
-// reached, and the index used again only from a line that begins where the index says.
+// a column left the line, if that column is not beyond the one wanted, or at the start of the field
+// that it read, and goes on to the next line without reading the rest of this one. Reading and
+// searching part where a line end lies in quotes or is trimmed: reading passes over it, a search
+// stops there. The block tells when reading has passed over one, and then the line is left as
+// reading leaves it, the next line read as it is reached, and the index used again only from a line
+// that begins where the index says.
 class CsvLineCursor {
  public:
   // Adds a reference to the block. The index takes up to `indexLimit` bytes.
@@ -69,6 +71,7 @@ class CsvLineCursor {
   bool indexed_ = false;    // the line begins where the index says
   bool entered_ = false;    // the block stands in the line; else it is still to go to its start
   uint64_t column_ = 0;     // of the field being read
+  std::optional<CsvLineIndex::Place> fieldStart_;  // where it began, if that may be kept
 };
 
 }  // namespace qo::util::file

@@ -25,13 +25,16 @@ namespace qo::util::file {
 //   moves the chunk's column by one and makes the places that it leaves behind unknown. So a pass
 //   over the column after the one last read, as when reading column by column or slice by slice
 //   across the columns, finds every place it needs.
+// - For each place, 16 bits for where the field that ends there began: 15 bits back from the
+//   place, with a bit for a field left there; or all ones for unknown. So the column last read is
+//   found again as well, as when a host reads a column once more.
 // - Whether the last line is known to be the last one of the data.
-// - A chunk is 32 KiB for 4,096 lines, 8 bytes to a line. The limit in bytes counts the chunks and
+// - A chunk is 40 KiB for 4,096 lines, 10 bytes to a line. The limit in bytes counts the chunks and
 //   the table of them; a line beyond it, or one that 32 bits cannot reach, is not added.
 class CsvLineIndex {
  public:
   static constexpr size_t kChunkLines = 4096;
-  // 1.3 million lines. With the read cache, the token, the statuses kept of a read and the pieces
+  // A million lines. With the read cache, the token, the statuses kept of a read and the pieces
   // in which the data source reads times and statuses, a reader stays within 16 MB.
   static constexpr size_t kDefaultLimit = size_t{10} << 20;
 
@@ -64,15 +67,22 @@ class CsvLineIndex {
   // Exception if memory is short.
   bool Add(uint64_t start);
 
-  // Of a line below Count().
-  std::optional<Place> PlaceIn(uint64_t line) const noexcept {
+  // Of a line below Count(): the known place nearest before the field of `column`, if any.
+  std::optional<Place> PlaceFor(uint64_t line, uint64_t column) const noexcept {
     const Chunk& chunk = *chunks_[line / kChunkLines];
-    const uint32_t place = chunk.places[line % kChunkLines];
-    if (place == kUnknown) return std::nullopt;
-    return Place{chunk.column + ((place & kColumnOn) ? 1 : 0), place & kOffsetBits,
-                 (place & kNoFieldLeft) == 0};
+    const uint32_t entry = chunk.places[line % kChunkLines];
+    if (entry == kUnknown) return std::nullopt;
+    const Place place{chunk.column + ((entry & kColumnOn) ? 1 : 0), entry & kOffsetBits,
+                      (entry & kNoFieldLeft) == 0};
+    if (place.column <= column) return place;
+    const uint16_t back = chunk.fieldStarts[line % kChunkLines];
+    if (place.column != column + 1 || back == kNoFieldStart) return std::nullopt;
+    return Place{column, place.offset - (back & kBackBits), (back & kFieldLeftBack) != 0};
   }
-  void SetPlace(uint64_t line, const Place& place) noexcept {
+  // Where the last read left a line: at `place`, having read the field of the column before it,
+  // which began at `fieldStart` if that is known.
+  void SetPlace(uint64_t line, const Place& place,
+                const std::optional<Place>& fieldStart) noexcept {
     Chunk& chunk = *chunks_[line / kChunkLines];
     if (place.column < chunk.column || place.column > chunk.column + 1) [[unlikely]] {
       MoveColumn(chunk, line - line % kChunkLines, place.column > 0 ? place.column - 1 : 0);
@@ -83,7 +93,13 @@ class CsvLineIndex {
       if (place.column != chunk.column) entry |= kColumnOn;
       if (!place.fieldLeft) entry |= kNoFieldLeft;
     }
+    uint16_t back = kNoFieldStart;
+    if (fieldStart && place.offset - fieldStart->offset < kBackBits) {
+      back = static_cast<uint16_t>(place.offset - fieldStart->offset);
+      if (fieldStart->fieldLeft) back |= kFieldLeftBack;
+    }
     chunk.places[line % kChunkLines] = entry;
+    chunk.fieldStarts[line % kChunkLines] = back;
   }
 
  private:
@@ -91,12 +107,16 @@ class CsvLineIndex {
   static constexpr uint32_t kNoFieldLeft = uint32_t{1} << 31;
   static constexpr uint32_t kColumnOn = uint32_t{1} << 30;
   static constexpr uint32_t kOffsetBits = kColumnOn - 1;
+  static constexpr uint16_t kNoFieldStart = 0xFFFF;
+  static constexpr uint16_t kFieldLeftBack = 0x8000;
+  static constexpr uint16_t kBackBits = kFieldLeftBack - 1;
 
   struct Chunk {
     uint64_t base;
     uint64_t column;  // of the places without kColumnOn
     std::array<uint32_t, kChunkLines> starts;
     std::array<uint32_t, kChunkLines> places;
+    std::array<uint16_t, kChunkLines> fieldStarts;  // back from the places
   };
 
   using ChunkPtr = std::unique_ptr<Chunk>;

@@ -174,6 +174,17 @@ TEST_F(CsvChannelsTest, ReadsColumnAfterColumnInAboutOnePass) {
   }
 }
 
+// As when a host draws a column again: its fields are found where they began.
+TEST_F(CsvChannelsTest, ReadsAColumnAgainFromItsFields) {
+  constexpr uint64_t kLast = 199999;
+  std::string line;
+  for (uint64_t field = 0; field <= kLast; ++field) line += std::to_string(field % 10) + ",";
+  line.back() = '\n';
+  Open(line + line + line);
+  for (int pass = 0; pass < 3; ++pass) ASSERT_EQ(Read(0, 3, kLast), Doubles(3, 9));
+  EXPECT_LT(file_->bytesRead, 3 * file_->bytes.size() / 2);
+}
+
 TEST_F(CsvChannelsTest, ResetForgetsAllThatWasKnownOfTheFile) {
   Open(Numbered(2000));
   EXPECT_EQ(channels_->GetLineCount(), 2000u);
@@ -354,9 +365,10 @@ class ColumnTrial {
     test::ApplyDialect(dialect, *block_);
   }
 
-  // The orders of hosts: on along a column, across the columns of a slice, column after column.
+  // The orders of hosts: on along a column, across the columns of a slice, column after column, the
+  // same slice again.
   void ChooseSlice() {
-    switch (Below(6)) {
+    switch (Below(7)) {
       case 0:
         column_ = Below(9);
         start_ = Below(lines_ + 2);
@@ -370,6 +382,7 @@ class ColumnTrial {
         start_ = 0;
         count_ = lines_;
         break;
+      case 5: break;  // the same slice again
       default: column_ = Below(2) ? 0 : column_ + 1, start_ += count_;
     }
     if (column_ > 12 || start_ > lines_ + 1) column_ = start_ = 0;
