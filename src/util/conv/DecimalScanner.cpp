@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <utility>
 
 #include "common/ParseInteger.h"
 #include "qo/kbl/CText.h"
@@ -154,22 +155,46 @@ class Cursor {
 
 // The number significand x 10^exponent, as it is put together.
 struct Decimal {
+  static constexpr uint64_t kCountedDigits = 17;
+
   uint64_t significand = 0;
   int64_t exponent = 0;
+  uint64_t digits = 0;  // appended, leading zeros included, so that significand < 10^digits
 
   // Both tell whether there was a digit.
   template <typename Char>
   bool ReadWhole(Cursor<Char>& text) noexcept {
-    const bool found = text.AtDigit();
-    while (text.AtDigit()) exponent += !Append(text.TakeDigit());
-    return found;
+    const auto [run, appended] = AppendRun(text);
+    exponent += static_cast<int64_t>(run - appended);
+    return run > 0;
   }
 
   template <typename Char>
   bool ReadFraction(Cursor<Char>& text) noexcept {
-    const bool found = text.AtDigit();
-    while (text.AtDigit()) exponent -= Append(text.TakeDigit());
-    return found;
+    const auto [run, appended] = AppendRun(text);
+    exponent -= static_cast<int64_t>(appended);
+    return run > 0;
+  }
+
+  // Returns how many digits the run at the cursor had, and how many of them were appended.
+  template <typename Char>
+  std::pair<uint64_t, uint64_t> AppendRun(Cursor<Char>& text) noexcept {
+    const Char* const first = text.Position();
+    uint64_t all = significand;
+    while (text.AtDigit()) all = all * 10 + text.TakeDigit();
+    const auto run = static_cast<uint64_t>(text.Position() - first);
+    // As long as so few digits came, Append would have taken each.
+    if (digits + run <= kCountedDigits) [[likely]] {
+      significand = all;
+      digits += run;
+      return {run, run};
+    }
+    uint64_t appended = 0;
+    for (const Char* digit = first; digit != text.Position(); ++digit) {
+      appended += Append(static_cast<uint32_t>(*digit) - '0');
+    }
+    digits = kCountedDigits;
+    return {run, appended};
   }
 
   bool Append(uint32_t digit) noexcept {
