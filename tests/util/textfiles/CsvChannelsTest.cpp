@@ -153,16 +153,16 @@ TEST_F(CsvChannelsTest, ReadsColumnAfterColumnInAboutOnePass) {
     }
     return text;
   };
-  const std::tuple<uint64_t, uint64_t, bool, uint64_t> cases[] = {
-      // lines, columns, line by line, bytes read in file sizes
-      {500, 2, false, 1},
-      {3, 200000, false, 3},
-      {3, 200000, true, 2},
+  const std::tuple<uint64_t, uint64_t, uint64_t, bool, uint64_t> cases[] = {
+      // lines, columns, columns read, line by line, bytes read in file sizes
+      {500, 2, 2, false, 1},
+      {100000, 2, 2, false, 1},  // as much as the read cache holds
+      {3, 200000, 500, false, 3},
+      {3, 200000, 500, true, 2},
   };
-  for (const auto& [lines, columns, lineByLine, passes] : cases) {
-    SCOPED_TRACE(columns);
+  for (const auto& [lines, columns, read, lineByLine, passes] : cases) {
+    SCOPED_TRACE(testing::Message() << lines << " by " << columns);
     Open(sevens(lines, columns));
-    const uint64_t read = std::min<uint64_t>(columns, 500);
     for (uint64_t column = 0; column < read && !lineByLine; ++column) {
       ASSERT_EQ(Read(0, lines, column), Doubles(lines, 7));
     }

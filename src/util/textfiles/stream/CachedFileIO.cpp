@@ -20,8 +20,7 @@ CachedFileIO::CachedFileIO(IFileIO* file) : file_(file) {
 }
 
 bool CachedFileIO::TryFill(uint64_t unit) {
-  const size_t size =
-      std::min(std::clamp<uint64_t>(unit, 1, kLargestFill) * chunkSize_, kLargestFill);
+  size_t size = std::min(std::clamp<uint64_t>(unit, 1, kLargestFill) * chunkSize_, kLargestFill);
   uint64_t read = 0;
   ReportingShortage(kReadShortage, [&] {
     uint8_t* room = MakeRoom(size);
@@ -34,11 +33,15 @@ bool CachedFileIO::TryFill(uint64_t unit) {
   return read > 0;
 }
 
-// Returns the place behind the unread bytes, with room for `size` more.
-uint8_t* CachedFileIO::MakeRoom(size_t size) {
+// Returns the place behind the unread bytes, with room for `size` more. Where the capacity is
+// nearly reached, `size` shrinks to what it leaves, so that the bytes read stay as long as a refill
+// can be had without giving them up: the one that meets the end of the file among them.
+uint8_t* CachedFileIO::MakeRoom(size_t& size) {
   const size_t unread = Unread().size();
   auto used = static_cast<size_t>(end_ - buffer_.data());
-  if (used + size > kCapacity) {
+  if (used + size > kCapacity && used + kFirstChunk <= kCapacity) {
+    size = kCapacity - used;
+  } else if (used + size > kCapacity) {
     std::memmove(buffer_.data(), next_, unread);
     used = unread;
     PointAt(used, unread);

@@ -65,7 +65,7 @@ class CachedFileIO {
 
   void SeekBeyond(uint64_t position) noexcept;
   void RestartAt(uint64_t position) noexcept;
-  uint8_t* MakeRoom(size_t size);
+  uint8_t* MakeRoom(size_t& size);
   void PointAt(size_t used, size_t unread) noexcept;
 
   FileIOPtr file_;
