@@ -35,6 +35,16 @@ std::string Numbered(int lines) {
   return text;
 }
 
+// Lines of fields that hold 7.
+std::string Sevens(uint64_t lines, uint64_t fields) {
+  std::string text;
+  for (uint64_t line = 0; line < lines; ++line) {
+    for (uint64_t field = 0; field < fields; ++field) text += "7,";
+    text.back() = '\n';
+  }
+  return text;
+}
+
 Doubles Sequence(uint64_t first, uint64_t count) {
   Doubles values(count);
   std::iota(values.begin(), values.end(), static_cast<double>(first));
@@ -145,24 +155,15 @@ TEST_F(CsvChannelsTest, ReadingOnNeverStartsOver) {
 // Each column goes on from where the last one left a line, and the end of the data leaves the
 // cached bytes for the next column.
 TEST_F(CsvChannelsTest, ReadsColumnAfterColumnInAboutOnePass) {
-  const auto sevens = [](uint64_t lines, uint64_t fields) {
-    std::string text;
-    for (uint64_t line = 0; line < lines; ++line) {
-      for (uint64_t field = 0; field < fields; ++field) text += "7,";
-      text.back() = '\n';
-    }
-    return text;
-  };
   const std::tuple<uint64_t, uint64_t, uint64_t, bool, uint64_t> cases[] = {
       // lines, columns, columns read, line by line, bytes read in file sizes
-      {500, 2, 2, false, 1},
-      {100000, 2, 2, false, 1},  // as much as the read cache holds
-      {3, 200000, 500, false, 3},
-      {3, 200000, 500, true, 2},
+      {500, 2, 2, false, 1},        {100000, 2, 2, false, 1},  // as much as the read cache holds
+      {3, 200000, 500, false, 3},   {3, 200000, 500, true, 2},
+      {10, 100000, 2000, false, 2},  // lines longer than the read cache holds
   };
   for (const auto& [lines, columns, read, lineByLine, passes] : cases) {
     SCOPED_TRACE(testing::Message() << lines << " by " << columns);
-    Open(sevens(lines, columns));
+    Open(Sevens(lines, columns));
     for (uint64_t column = 0; column < read && !lineByLine; ++column) {
       ASSERT_EQ(Read(0, lines, column), Doubles(lines, 7));
     }
@@ -183,6 +184,18 @@ TEST_F(CsvChannelsTest, ReadsAColumnAgainFromItsFields) {
   Open(line + line + line);
   for (int pass = 0; pass < 3; ++pass) ASSERT_EQ(Read(0, 3, kLast), Doubles(3, 9));
   EXPECT_LT(file_->bytesRead, 3 * file_->bytes.size() / 2);
+}
+
+// What is kept of lines longer than the read cache goes with the rest of the cache.
+TEST_F(CsvChannelsTest, ReadsWhatWasRewrittenOnceTheCacheIsDiscarded) {
+  Open(Sevens(10, 100000));
+  for (uint64_t column = 0; column < 10; ++column) ASSERT_EQ(Read(0, 10, column), Doubles(10, 7));
+  std::ranges::replace(file_->bytes, '7', '8');
+  channels_->GetBlock()->DiscardCache();
+  EXPECT_EQ(Read(0, 10, 10), Doubles(10, 8));
+  std::ranges::replace(file_->bytes, '8', '9');
+  channels_->GetBlock()->Seek(0);
+  EXPECT_EQ(Read(0, 10, 11), Doubles(10, 9));
 }
 
 TEST_F(CsvChannelsTest, ResetForgetsAllThatWasKnownOfTheFile) {

@@ -72,6 +72,7 @@ void CachedFileIO::Read(uint64_t count, void* destination) {
 }
 
 void CachedFileIO::Seek(uint64_t position) {
+  parked_.Clear();
   RestartAt(position);
   positioned_ = true;
   file_->Seek(position);
@@ -79,6 +80,7 @@ void CachedFileIO::Seek(uint64_t position) {
 
 // Where the cached bytes do not reach.
 void CachedFileIO::SeekBeyond(uint64_t position) noexcept {
+  if (positioned_) parked_.Park(Tell(), Unread());
   // A little way ahead, as when reading passes over the rest of a line: the refills go on growing.
   const bool shortlyAhead =
       positioned_ && position > endPosition_ && position - endPosition_ < chunkSize_;
@@ -86,9 +88,15 @@ void CachedFileIO::SeekBeyond(uint64_t position) noexcept {
   RestartAt(position);
   if (shortlyAhead) chunkSize_ = chunkSize;
   positioned_ = true;
+  if (buffer_.size() >= ParkedWindows::kSize + kPadding) {
+    const size_t kept = parked_.Take(position, {buffer_.data(), ParkedWindows::kSize});
+    PointAt(kept, kept);
+    endPosition_ += kept;
+  }
 }
 
 void CachedFileIO::Reset() noexcept {
+  parked_.Clear();
   RestartAt(0);
   positioned_ = false;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "util/binaryfiles/IFileIO.h"
+#include "util/textfiles/stream/ParkedWindows.h"
 
 namespace qo::util::file {
 
@@ -13,7 +14,8 @@ namespace qo::util::file {
 inline constexpr const char16_t* kReadShortage = u"Unable to allocate enough memory!";
 
 // A read cache over a file. Refills start small and grow tenfold, so that a look at the header
-// touches little of the file and a long scan needs few system calls.
+// touches little of the file and a long scan needs few system calls. Where reading goes elsewhere,
+// what it left unread is kept a while (see ParkedWindows), and found again when it comes back.
 //
 // From the first Seek on the cache keeps a position of its own, and others may move the file's. A
 // refill that fails loses nothing and can be tried again.
@@ -41,7 +43,7 @@ class CachedFileIO {
   uint64_t Tell() const noexcept { return endPosition_ - Unread().size(); }
   // Forgets the cached bytes.
   void Seek(uint64_t position);
-  // Keeps them if `position` lies among them, and does not touch the file.
+  // Keeps them, and uses them if `position` lies among them; then it does not touch the file.
   void SeekCached(uint64_t position) noexcept {
     const auto cached = static_cast<uint64_t>(end_ - buffer_.data());
     if (positioned_ && position <= endPosition_ && endPosition_ - position <= cached) [[likely]] {
@@ -51,7 +53,10 @@ class CachedFileIO {
     }
   }
   // Forgets the cached bytes and stays at the position.
-  void Discard() noexcept { RestartAt(Tell()); }
+  void Discard() noexcept {
+    parked_.Clear();
+    RestartAt(Tell());
+  }
   // Forgets the unread bytes only: the next refill reads them again.
   void DropUnread() noexcept {
     endPosition_ = Tell();
@@ -75,6 +80,7 @@ class CachedFileIO {
   uint64_t endPosition_ = 0;  // of end_ in the file
   bool positioned_ = false;
   size_t chunkSize_ = kFirstChunk;
+  ParkedWindows parked_;
 };
 
 }  // namespace qo::util::file
