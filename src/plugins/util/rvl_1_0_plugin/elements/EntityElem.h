@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -81,7 +80,8 @@ class EntityElem {
   BaseElement& model_;
   Instances instances_;
   std::unordered_map<const InstElem*, std::u16string> ids_;
-  std::map<std::u16string, InstElem*, WStringLessNoCase> instancesById_;
+  std::unordered_map<std::u16string, InstElem*, WStringHashNoCase, WStringEqualNoCase>
+      instancesById_;
   bool loaded_ = false;
 };
 
