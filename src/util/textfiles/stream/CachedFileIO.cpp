@@ -38,6 +38,12 @@ bool CachedFileIO::TryFill(uint64_t unit) {
 // can be had without giving them up: the one that meets the end of the file among them.
 uint8_t* CachedFileIO::MakeRoom(size_t& size) {
   const size_t unread = Unread().size();
+  if (base_ != buffer_.data()) {  // the bytes are lent
+    buffer_.resize(std::max(buffer_.size(), unread + size + kPadding));
+    std::copy(next_, end_, buffer_.data());
+    parked_.GiveBack();
+    PointAt(unread, unread);
+  }
   auto used = static_cast<size_t>(end_ - buffer_.data());
   if (used + size > kCapacity && used + kFirstChunk <= kCapacity) {
     size = kCapacity - used;
@@ -52,7 +58,8 @@ uint8_t* CachedFileIO::MakeRoom(size_t& size) {
 }
 
 void CachedFileIO::PointAt(size_t used, size_t unread) noexcept {
-  end_ = buffer_.data() + used;
+  base_ = buffer_.data();
+  end_ = base_ + used;
   next_ = end_ - unread;
 }
 
@@ -88,10 +95,10 @@ void CachedFileIO::SeekBeyond(uint64_t position) noexcept {
   RestartAt(position);
   if (shortlyAhead) chunkSize_ = chunkSize;
   positioned_ = true;
-  if (buffer_.size() >= ParkedWindows::kSize + kPadding) {
-    const size_t kept = parked_.Take(position, {buffer_.data(), ParkedWindows::kSize});
-    PointAt(kept, kept);
-    endPosition_ += kept;
+  if (const std::span<const uint8_t> kept = parked_.Lend(position); !kept.empty()) {
+    base_ = next_ = kept.data();
+    end_ = next_ + kept.size();
+    endPosition_ += kept.size();
   }
 }
 

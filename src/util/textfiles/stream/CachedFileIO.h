@@ -45,7 +45,7 @@ class CachedFileIO {
   void Seek(uint64_t position);
   // Keeps them, and uses them if `position` lies among them; then it does not touch the file.
   void SeekCached(uint64_t position) noexcept {
-    const auto cached = static_cast<uint64_t>(end_ - buffer_.data());
+    const auto cached = static_cast<uint64_t>(end_ - base_);
     if (positioned_ && position <= endPosition_ && endPosition_ - position <= cached) [[likely]] {
       next_ = end_ - (endPosition_ - position);
     } else {
@@ -75,12 +75,15 @@ class CachedFileIO {
 
   FileIOPtr file_;
   std::vector<uint8_t> buffer_;
+  const uint8_t* base_ = nullptr;  // of the cached bytes: in the buffer, or lent by parked_
   const uint8_t* next_ = nullptr;
   const uint8_t* end_ = nullptr;
   uint64_t endPosition_ = 0;  // of end_ in the file
   bool positioned_ = false;
   size_t chunkSize_ = kFirstChunk;
   ParkedWindows parked_;
+
+  static_assert(kPadding <= ParkedWindows::kSlack);
 };
 
 }  // namespace qo::util::file
