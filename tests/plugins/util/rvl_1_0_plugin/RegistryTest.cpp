@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "plugins/util/rvl_1_0_plugin/ModelFixture.h"
 #include "plugins/util/rvl_1_0_plugin/ModelNamespace.h"
@@ -72,6 +73,27 @@ TEST_F(RegistryTest, AKeyLeadsBackToItsInstance) {
     EXPECT_EQ(CodeOf([&] { model->GetInstanceByKey(c.first); }), c.second) << Utf8(c.first);
   }
   EXPECT_EQ(CodeOf([&] { Create(u"unknown"); }), Code::WriteFailed);
+}
+
+// What an entity finds by an id may be kept for as long as its generation stays.
+TEST_F(RegistryTest, TheGenerationMovesWheneverAnIdMayFindSomethingElse) {
+  Open();
+  EntityElem& groups = model->GetEntity(u"rvl_channelgroup");
+  InstElem& group = AddGroup(u"new");
+  uint64_t seen = groups.GetGeneration();
+  const auto moves = [&] {
+    const uint64_t now = groups.GetGeneration();
+    return std::exchange(seen, now) != now;
+  };
+  groups.SetInstanceKey(u"#1", &group);
+  EXPECT_FALSE(moves());
+  groups.SetInstanceKey(u"x", &group);
+  EXPECT_TRUE(moves());
+  InstElem& other = AddGroup(u"other");
+  EXPECT_TRUE(moves());
+  groups.SetInstanceKey(u"x", &other);
+  EXPECT_TRUE(moves());
+  EXPECT_EQ(groups.TryFindInstance(u"x"), &other);
 }
 
 TEST_F(RegistryTest, InstancesWaitForTheFileToBeOpen) {

@@ -60,6 +60,7 @@ void EntityElem::SetInstanceKey(const String& id, InstElem* instance) {
   const auto [entry, isNew] = ids_.try_emplace(&Required(instance, cErrCodeVu::InvalidInstance));
   if (!isNew && entry->second == id.View()) return;
 
+  ++generation_;
   ScopeGuard forget([&] { ids_.erase(instance); });
   if (!isNew) forget.Dismiss();
   std::u16string text(id.View());
@@ -104,6 +105,7 @@ InstElem& EntityElem::Load(const String& id) {
 std::unique_ptr<InstElem> EntityElem::NewFileInstance() { throw cErrCodeVu::UnknownInstance; }
 
 void EntityElem::DiscardInstances() noexcept {
+  ++generation_;
   instancesById_.clear();
   ids_.clear();
   instances_.clear();

@@ -64,6 +64,9 @@ class EntityElem {
   uint32_t CountInstances() const noexcept { return static_cast<uint32_t>(instances_.size()); }
   // How many ids have been given out. It only grows, and with it what TryFindInstance finds.
   size_t CountIds() const noexcept { return instancesById_.size(); }
+  // Changes whenever what TryFindInstance finds may have changed, so that what it found can be kept
+  // as long as this stays.
+  uint64_t GetGeneration() const noexcept { return generation_; }
   GlobalObj& GetGlobalObj() const;
 
  protected:
@@ -83,6 +86,7 @@ class EntityElem {
   std::unordered_map<std::u16string, InstElem*, WStringHashNoCase, WStringEqualNoCase>
       instancesById_;
   bool loaded_ = false;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace rvl_1_0

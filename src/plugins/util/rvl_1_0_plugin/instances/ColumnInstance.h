@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "plugins/util/rvl_1_0_plugin/ModelNames.h"
@@ -22,6 +23,7 @@ class ColumnInstance : public Base {
   void TruncateValue(Holdrix::IAttributeVu&, uint32_t) override {}
 
   void SetId(const qo::kbl::String& id) override {
+    siblings_ = {};
     ParseTwoIndexes(id, groupIndex_, channelIndex_);
     Base::SetId(id);
   }
@@ -37,9 +39,18 @@ class ColumnInstance : public Base {
 
   qo::kbl::String GetColumnId() const { return FormatTwoIndexes(groupIndex_, channelIndex_); }
 
-  // This column's instance of another entity; null if it has none.
+  // This column's instance of another entity; null if it has none. What was found is kept while
+  // the entity gives out no id, as a host that reads a channel asks for the same ones each time.
   InstElem* FindSibling(const qo::kbl::String& entity) {
-    return this->EntityNamed(entity).TryFindInstance(GetColumnId());
+    EntityElem& owner = this->EntityNamed(entity);
+    for (const Sibling& sibling : siblings_) {
+      if (sibling.entity == &owner && sibling.generation == owner.GetGeneration()) {
+        return sibling.instance;
+      }
+    }
+    InstElem* const found = owner.TryFindInstance(GetColumnId());
+    siblings_[nextSibling_++ % siblings_.size()] = {&owner, owner.GetGeneration(), found};
+    return found;
   }
 
   static void ReferTo(InstElem* instance, ValueBlock& block) {
@@ -52,8 +63,16 @@ class ColumnInstance : public Base {
   }
 
  private:
+  struct Sibling {
+    const EntityElem* entity = nullptr;
+    uint64_t generation = 0;
+    InstElem* instance = nullptr;
+  };
+
   uint32_t groupIndex_ = 0;
   uint32_t channelIndex_ = 0;
+  std::array<Sibling, 2> siblings_;
+  uint32_t nextSibling_ = 0;
 };
 
 }  // namespace rvl_1_0
