@@ -34,8 +34,9 @@ namespace qo::util::file {
 class CsvLineIndex {
  public:
   static constexpr size_t kChunkLines = 4096;
-  // A million lines. With the read cache, the token, the statuses kept of a read and the pieces
-  // in which the data source reads times and statuses, a reader stays within 16 MB.
+  // A million lines. With the read cache and the bytes that it parks, the token, the statuses kept
+  // of a read and the pieces in which the data source reads times and statuses, a reader stays
+  // within 16 MB.
   static constexpr size_t kDefaultLimit = size_t{10} << 20;
 
   // Where reading stood in a line: at the field of `column`, or at the end of the line.
