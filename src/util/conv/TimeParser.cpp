@@ -126,7 +126,16 @@ struct Converted {
   bool anyNumber = false;  // whether a field of the pattern had one
 };
 
-Converted Convert(const TimePattern& pattern, std::span<const Text> pieces) noexcept {
+// The number that a piece of no more than nine digits spells, as ParseInteger reads it.
+constexpr ParsedInteger<int32_t> DigitsOf(Text piece) noexcept {
+  int32_t number = 0;
+  for (const char16_t digit : piece) number = number * 10 + (digit - u'0');
+  return {number, piece.size()};
+}
+
+// `allDigits` tells that each field's piece holds nothing but digits.
+Converted Convert(const TimePattern& pattern, std::span<const Text> pieces,
+                  bool allDigits) noexcept {
   TimeRecord time;
   bool anyNumber = false;
   HalfOfDay half = HalfOfDay::Unknown;
@@ -139,7 +148,8 @@ Converted Convert(const TimePattern& pattern, std::span<const Text> pieces) noex
       anyNumber = anyNumber || IsDigit(piece[0]);
       continue;
     }
-    const ParsedInteger<int32_t> parsed = ParseInteger<int32_t>(piece);
+    const ParsedInteger<int32_t> parsed =
+        allDigits && piece.size() <= 9 ? DigitsOf(piece) : ParseInteger<int32_t>(piece);
     const int32_t number = parsed.value;
     anyNumber = anyNumber || (field != TimeField::AmPm && parsed.length > 0);
     switch (field) {
@@ -163,27 +173,65 @@ Converted Convert(const TimePattern& pattern, std::span<const Text> pieces) noex
   return {time, anyNumber};
 }
 
-Converted CutAndConvert(const TimePattern& pattern, std::span<Text> room, Text text) noexcept {
+// Where fields and separators of one character take turns, no separator is a digit and there is
+// no half of the day, a text that has every field in full and every separator in its place is cut
+// at its separators into the pieces that its widths give. Returns the length of such a text, or 0
+// if the pattern is not of that kind.
+size_t FullWidthOf(const TimePattern& pattern) noexcept {
+  if (pattern.rules != TimeRules::Current || pattern.hasAmPm || pattern.fixedWidth) return 0;
+  size_t width = 0;
+  TimeField previous = TimeField::Year;
+  for (const TimeRun& run : pattern.runs) {
+    const bool literal = run.field == TimeField::Literal;
+    if (literal && (previous == TimeField::Literal || IsDigit(run.text[0]))) return 0;
+    previous = run.field;
+    width += run.text.size();
+  }
+  return width;
+}
+
+// Cuts a text that has every field in full and every separator in its place; false for any other.
+bool CutWrittenInFull(Runs runs, size_t fullWidth, Text text, Pieces& pieces) noexcept {
+  if (fullWidth == 0 || text.size() != fullWidth) return false;
+  for (const TimeRun& run : runs) {
+    const Text piece = Take(text, run.text.size());
+    const bool literal = run.field == TimeField::Literal;
+    for (const char16_t ch : piece) {
+      if (literal ? ch != run.text[0] : !IsDigit(ch)) return false;
+    }
+    pieces.Add(piece);
+  }
+  return true;
+}
+
+Converted CutAndConvert(const TimePattern& pattern, size_t fullWidth, std::span<Text> room,
+                        Text text) noexcept {
   Pieces pieces(room);
+  if (CutWrittenInFull(pattern.runs, fullWidth, text, pieces)) {
+    return Convert(pattern, pieces.All(), /*allDigits=*/true);
+  }
+  pieces = Pieces(room);
   if (pattern.fixedWidth) {
     CutByWidth(pattern.runs, text, pieces);
   } else {
     CutAtSeparators(pattern.runs, pattern.rules, text, pieces);
   }
-  return Convert(pattern, pieces.All());
+  return Convert(pattern, pieces.All(), /*allDigits=*/false);
 }
 
 }  // namespace
 
 TimeParser::TimeParser(TimePattern pattern)
-    : pattern_(std::move(pattern)), room_(pattern_.runs.size()) {}
+    : pattern_(std::move(pattern)),
+      fullWidth_(FullWidthOf(pattern_)),
+      room_(pattern_.runs.size()) {}
 
 TimeRecord TimeParser::Parse(std::u16string_view text) noexcept {
-  return CutAndConvert(pattern_, room_, text).time;
+  return CutAndConvert(pattern_, fullWidth_, room_, text).time;
 }
 
 std::optional<TimeRecord> TimeParser::ParseAnyField(std::u16string_view text) noexcept {
-  const auto [time, anyNumber] = CutAndConvert(pattern_, room_, text);
+  const auto [time, anyNumber] = CutAndConvert(pattern_, fullWidth_, room_, text);
   if (!anyNumber) return std::nullopt;
   return time;
 }

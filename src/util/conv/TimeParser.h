@@ -22,6 +22,9 @@ class TimeParser {
 
  private:
   TimePattern pattern_;
+  // Of a text in which every field is written in full, if the pattern is one that lets such a
+  // text be cut by widths as well as at separators; else 0.
+  size_t fullWidth_;
   std::vector<std::u16string_view> room_;  // for the pieces, so that parsing allocates nothing
 };
 

@@ -129,6 +129,10 @@ TEST(TimeFormatTest, WritesFieldsOutOfRangeInFull) {
 TEST(TimeFormatTest, ReadsWhatItCanOfOtherTexts) {
   ExpectRead({
       {kUsual, u"1.6.2009 3:4:5.500", June(0.5)},
+      {kUsual, u"01.06.2009 03:04:05.500000", June(0.5)},
+      {kUsual, u"01.06.2009 03:04:05:500000", June(0.5)},
+      {u"YYYY-MM-DDThh:mm:ss.ffffff", u"2009-06-01T03:04:05.000001", June(0.000001)},
+      {u"hhhhhhhhhhh:mm", u"99999999999:04", Clock(INT32_MAX, 4)},
       {kUsual, u"01.06.2009", {2009, 6, 1}},
       {kUsual, u"01.06.2009 03:04:05\0\0"s, June()},
       {kUsual, u"01-06-2009T03:04:05,25+01:00", June(0.25)},
