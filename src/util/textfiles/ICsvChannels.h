@@ -14,11 +14,11 @@ namespace qo::util::file {
 // The slice just read and the one after it are found without a search, so reading on slice by
 // slice, in one column or in several by turns, stays linear. So is every line that reading or
 // counting has passed, and a column read after its neighbour goes on from where that one left each
-// line: reading all columns, one after another or slice by slice across them, parses each field
-// about once, though each column reads the bytes of the lines again. What is kept of the lines
-// takes a bounded amount of memory, past which lines are searched for as they come. Others may use
-// the block between two calls, under its rules for sharing the file. Failures throw Exception or
-// std::bad_alloc, and leave the object usable.
+// line, as one read again does from where its fields began: reading all columns, one after another
+// or slice by slice across them, parses each field about once, though each column reads the bytes
+// of the lines again. What is kept of the lines takes a bounded amount of memory, past which lines
+// are searched for as they come. Others may use the block between two calls, under its rules for
+// sharing the file. Failures throw Exception or std::bad_alloc, and leave the object usable.
 class ICsvChannels {
  public:
   // To be called when the lines or the block's dialect have changed. Forgets all that was known of
