@@ -1,20 +1,9 @@
 #include "common/WStringUtilities.h"
 
 #include <algorithm>
-#include <cstdint>
 
 bool WStringLessNoCase::operator()(std::u16string_view a, std::u16string_view b) const noexcept {
   return std::ranges::lexicographical_compare(a, b, {}, ToLowerAscii, ToLowerAscii);
-}
-
-size_t WStringHashNoCase::operator()(std::u16string_view text) const noexcept {
-  uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
-  for (const char16_t ch : text) hash = (hash ^ ToLowerAscii(ch)) * 0x100000001b3;
-  return static_cast<size_t>(hash);
-}
-
-bool WStringEqualNoCase::operator()(std::u16string_view a, std::u16string_view b) const noexcept {
-  return std::ranges::equal(a, b, {}, ToLowerAscii, ToLowerAscii);
 }
 
 std::u16string TrimLeft(std::u16string_view text, std::u16string_view set) {

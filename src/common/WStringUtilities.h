@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,16 +9,6 @@ constexpr char16_t ToLowerAscii(char16_t ch) noexcept {
 
 // Orders texts without regard to the case of the letters A to Z.
 struct WStringLessNoCase {
-  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
-};
-
-// The same, for unordered containers, which may then be searched with any view of a text.
-struct WStringHashNoCase {
-  using is_transparent = void;
-  size_t operator()(std::u16string_view text) const noexcept;
-};
-struct WStringEqualNoCase {
-  using is_transparent = void;
   bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
 };
 

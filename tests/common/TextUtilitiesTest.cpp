@@ -97,10 +97,6 @@ TEST(WStringUtilitiesTest, TrimReplaceAndOrder) {
   EXPECT_EQ(ReplaceAll(u"aba", u"a", u"aa"), u"aabaa");
   EXPECT_FALSE(WStringLessNoCase()(u"Name", u"name"));
   EXPECT_TRUE(WStringLessNoCase()(u"ab", u"ABC"));
-  EXPECT_TRUE(WStringEqualNoCase()(u"Name#1", u"nAME#1"));
-  EXPECT_FALSE(WStringEqualNoCase()(u"Name", u"Names"));
-  EXPECT_FALSE(WStringEqualNoCase()(u"\u00c4", u"\u00e4"));
-  EXPECT_EQ(WStringHashNoCase()(u"Name#1"), WStringHashNoCase()(u"nAME#1"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ InstElem& EntityElem::FindInstance(const String& id) {
 
 InstElem* EntityElem::TryFindInstance(const String& id) {
   EnsureInstancesLoaded(nullptr);
-  const auto entry = instancesById_.find(id.View());
+  const auto entry = instancesById_.find(std::u16string(id.View()));
   return entry == instancesById_.end() ? nullptr : entry->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -83,8 +84,7 @@ class EntityElem {
   BaseElement& model_;
   Instances instances_;
   std::unordered_map<const InstElem*, std::u16string> ids_;
-  std::unordered_map<std::u16string, InstElem*, WStringHashNoCase, WStringEqualNoCase>
-      instancesById_;
+  std::map<std::u16string, InstElem*, WStringLessNoCase> instancesById_;
   bool loaded_ = false;
   uint64_t generation_ = 0;
 };
