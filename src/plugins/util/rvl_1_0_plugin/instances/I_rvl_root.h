@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/util/rvl_1_0_plugin/elements/OccupantCache.h"
 #include "plugins/util/rvl_1_0_plugin/instances/DataInstance.h"
 
 namespace rvl_1_0 {
@@ -15,6 +16,9 @@ class I_rvl_root : public DataInstance {
 
  private:
   IRvlBase& GetData() override;
+
+  OccupantCache groups_;
+  OccupantCache registerComments_;
 };
 
 }  // namespace rvl_1_0
