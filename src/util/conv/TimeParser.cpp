@@ -190,16 +190,14 @@ size_t FullWidthOf(const TimePattern& pattern) noexcept {
   return width;
 }
 
-// Cuts a text that has every field in full and every separator in its place; false for any other.
-bool CutWrittenInFull(Runs runs, size_t fullWidth, Text text, Pieces& pieces) noexcept {
+// Whether the text has every field in full and every separator in its place.
+bool IsWrittenInFull(Runs runs, size_t fullWidth, Text text) noexcept {
   if (fullWidth == 0 || text.size() != fullWidth) return false;
   for (const TimeRun& run : runs) {
-    const Text piece = Take(text, run.text.size());
     const bool literal = run.field == TimeField::Literal;
-    for (const char16_t ch : piece) {
+    for (const char16_t ch : Take(text, run.text.size())) {
       if (literal ? ch != run.text[0] : !IsDigit(ch)) return false;
     }
-    pieces.Add(piece);
   }
   return true;
 }
@@ -207,16 +205,13 @@ bool CutWrittenInFull(Runs runs, size_t fullWidth, Text text, Pieces& pieces) no
 Converted CutAndConvert(const TimePattern& pattern, size_t fullWidth, std::span<Text> room,
                         Text text) noexcept {
   Pieces pieces(room);
-  if (CutWrittenInFull(pattern.runs, fullWidth, text, pieces)) {
-    return Convert(pattern, pieces.All(), /*allDigits=*/true);
-  }
-  pieces = Pieces(room);
-  if (pattern.fixedWidth) {
+  const bool inFull = IsWrittenInFull(pattern.runs, fullWidth, text);
+  if (inFull || pattern.fixedWidth) {
     CutByWidth(pattern.runs, text, pieces);
   } else {
     CutAtSeparators(pattern.runs, pattern.rules, text, pieces);
   }
-  return Convert(pattern, pieces.All(), /*allDigits=*/false);
+  return Convert(pattern, pieces.All(), /*allDigits=*/inFull);
 }
 
 }  // namespace
