@@ -8,17 +8,17 @@ namespace qo::util::file {
 void ParkedWindows::Park(uint64_t start, std::span<const uint8_t> bytes) noexcept {
   const auto size = static_cast<uint32_t>(std::min(bytes.size(), kSize));
   if (lent_) {
-    Window* const window = store_->windows.data() + *lent_;
-    const std::span<const uint8_t> lent = BytesOf(*window);
-    lent_.reset();
+    Window& window = store_->windows[*lent_];
+    const std::span<const uint8_t> lent = BytesOf(window);
     if (!bytes.empty() && bytes.data() >= lent.data() &&
         bytes.data() + size <= std::to_address(lent.end())) {
-      window->offset += static_cast<uint32_t>(bytes.data() - lent.data());
-      window->start = start;
-      window->size = size;
+      window.offset += static_cast<uint32_t>(bytes.data() - lent.data());
+      window.start = start;
+      window.size = size;
+      lent_.reset();
       return;
     }
-    Remove(window, window + 1);
+    GiveBack();
   }
   if (bytes.empty()) return;
   if (!store_) {
