@@ -63,8 +63,6 @@ class EntityElem {
   InstElem& FindOccupant(const qo::kbl::String& id);
   // Without loading.
   uint32_t CountInstances() const noexcept { return static_cast<uint32_t>(instances_.size()); }
-  // How many ids have been given out. It only grows, and with it what TryFindInstance finds.
-  size_t CountIds() const noexcept { return instancesById_.size(); }
   // Changes whenever what TryFindInstance finds may have changed, so that what it found can be kept
   // as long as this stays.
   uint64_t GetGeneration() const noexcept { return generation_; }

@@ -66,14 +66,16 @@ void I_rvl_channelgroup::ReferToSubmatrices(ValueBlock& block) {
 const std::vector<uint32_t>& I_rvl_channelgroup::ColumnsWithSubmatrix() {
   EntityElem& entity = EntityNamed(entities::kSubmatrix);
   const uint32_t columns = GetData().GetChannelCount();
-  // A new id may have given a column that had none its submatrix.
-  if (entity.CountIds() != scannedIds_ || columns < scannedColumns_) ForgetSubmatrices();
+  // An id given out may have given a column that had none its submatrix.
+  if (entity.GetGeneration() != scannedGeneration_ || columns < scannedColumns_) {
+    ForgetSubmatrices();
+  }
   for (; scannedColumns_ < columns; ++scannedColumns_) {
     if (entity.TryFindInstance(FormatTwoIndexes(groupIndex_, scannedColumns_))) {
       submatrixColumns_.push_back(scannedColumns_);
     }
   }
-  scannedIds_ = entity.CountIds();
+  scannedGeneration_ = entity.GetGeneration();
   return submatrixColumns_;
 }
 

@@ -25,14 +25,14 @@ class I_rvl_channelgroup : public DataInstance {
   void ReferToChannels(ValueBlock& block);
   void ReferToSubmatrices(ValueBlock& block);
   // The columns that have a submatrix, in order; one that the host has built may lack it. They are
-  // looked up once, and again only for new columns or after new ids.
+  // looked up once, and again only for new columns or once the submatrix entity gives out an id.
   const std::vector<uint32_t>& ColumnsWithSubmatrix();
   void ForgetSubmatrices() noexcept;
 
   uint32_t groupIndex_ = 0;
   std::vector<uint32_t> submatrixColumns_;
   uint32_t scannedColumns_ = 0;  // so many columns, from the first on, are in that list or lack one
-  size_t scannedIds_ = 0;        // the submatrix entity's ids when they were last looked up
+  uint64_t scannedGeneration_ = 0;  // the submatrix entity's when they were last looked up
 };
 
 }  // namespace rvl_1_0
