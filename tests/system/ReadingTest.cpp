@@ -129,6 +129,62 @@ TEST_F(Reading, SlicesInAnyOrderAgreeWithTheFile) {
   }
 }
 
+TEST_F(Reading, EmptyLinesBeforeTheNamesOrTheDataAreNoRows) {
+  const std::u16string longs =
+      u"<delimiter>,</delimiter><channeldatatypes>long;long</channeldatatypes><startrow>";
+  // Row r holds 2r + 1 and 2r + 2.
+  const struct {
+    std::string bytes;
+    std::u16string layout;
+    Texts names;
+    int32_t rows;
+  } files[] = {
+      {"\n1,2\n3,4\n5,6\n7,8\n", u"", {u"Ch0", u"Ch1"}, 4},
+      {"\n1,2\n3,4\n", longs + u"0</startrow>", {u"Ch0", u"Ch1"}, 2},
+      {"\n\na,b\n1,2\n3,4\n", longs + u"1</startrow>", {u"a", u"b"}, 2},
+      {Utf16Bytes(u"\uFEFF\r\n1,2\r\n3,4\r\n"),
+       longs + u"0</startrow><encoding>utf16</encoding>",
+       {u"Ch0", u"Ch1"},
+       2},
+      {"\nTime,Value\n1,2\n3,4\n5,6\n7,8\n", u"", {u"Time", u"Value"}, 4},
+      {"\nTime,Value\n1,2\n3,4\n5,6\n7,8\n", longs + u"1</startrow>", {u"Time", u"Value"}, 4},
+      {"#x\n\n\n1,2\n3,4",
+       longs + u"0</startrow><commentcharacters>#</commentcharacters>",
+       {u"Ch0", u"Ch1"},
+       2},
+  };
+  const auto expectRows = [](DataFile& file, const Texts& names, int32_t rows) {
+    const std::vector<Channel> channels = ChannelsOf(file);
+    ASSERT_EQ(NamesOf(channels), names);
+    int32_t first = 1;
+    for (const Channel& channel : channels) {
+      Cells<int32_t> cells;
+      std::vector<int16_t> flags;
+      for (int32_t row = 0; row < rows; ++row) {
+        cells.emplace_back(first + 2 * row);
+        flags.push_back(samplehost::kHasValue);
+      }
+      ExpectCells<int32_t>(channel, cells);
+      EXPECT_EQ(Elements<int16_t>(channel.Read().flags), flags);
+      ++first;
+    }
+  };
+  for (size_t i = 0; i < std::size(files); ++i) {
+    SCOPED_TRACE(i);
+    const auto& [bytes, layout, names, rows] = files[i];
+    const std::u16string path = Write(bytes);
+    {
+      DataFile file = Open(ForAppending(path) + layout);
+      expectRows(file, names, rows);
+      ChannelsOf(file).at(0).Append(std::vector{2 * rows + 1});
+      ChannelsOf(file).at(1).Append(std::vector{2 * rows + 2});
+      file.Commit();
+    }
+    DataFile file = Open(ForReading(path) + layout);
+    expectRows(file, names, rows + 1);
+  }
+}
+
 TEST_F(Reading, AReadOnlyFileStaysAsItIs) {
   {
     DataFile file = Open(ForReading(Write(kTable)));

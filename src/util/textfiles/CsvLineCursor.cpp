@@ -74,7 +74,7 @@ void CsvLineCursor::GoToField(uint64_t column) {
   fieldStart_ = place;
   if (skip == 0) return;
   block_->SkipValues(skip);
-  // The start of a line may lie before comment lines, so only a place within it is kept.
+  // The start of a line may lie before empty lines and comments, so only a place within it is kept.
   if (indexed_) {
     const ICsvBlock::LinePlace reached = block_->TellInLine();
     fieldStart_ = CsvLineIndex::Place{column, reached.position - lineStart_, reached.fieldLeft};

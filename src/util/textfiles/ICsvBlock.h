@@ -19,8 +19,9 @@ namespace qo::util::file {
 // The reader of one CSV file: its dialect, a position, and the lines and fields from there on.
 //
 // The grammar
-// - Any run of line-end characters is one line end. A line whose very first character is a comment
-//   character is passed over. Skipping a line pays no attention to quotes.
+// - Any run of line-end characters is one line end, and one where reading starts is none: an empty
+//   line is never a line. A line whose very first character is a comment character is passed over.
+//   Skipping a line pays no attention to quotes.
 // - A field ends at a delimiter or with its line, and loses the trim characters around it.
 // - A field that begins with a quote holds all up to the next quote; there is no escape. What
 //   follows up to the end of the field is dropped.

@@ -86,8 +86,13 @@ class CsvChannelsTest : public testing::Test {
 };
 
 TEST_F(CsvChannelsTest, CountsNeitherCommentsNorEmptyLines) {
-  const std::pair<std::string, uint64_t> cases[] = {
-      {"", 0}, {"\r\n\r\n", 0}, {"#a\n#b", 0}, {"1", 1}, {" \n", 1}, {"#a\n1\n\n#b\n2\r\n#c\n", 2}};
+  const std::pair<std::string, uint64_t> cases[] = {{"", 0},
+                                                    {"\r\n\r\n", 0},
+                                                    {"#a\n#b", 0},
+                                                    {"1", 1},
+                                                    {" \n", 1},
+                                                    {"#a\n1\n\n#b\n2\r\n#c\n", 2},
+                                                    {"\r\n\n1\n#a\n2", 2}};
   for (const auto& [data, count] : cases) {
     SCOPED_TRACE(data);
     Open("head\n" + data, 5);
@@ -301,8 +306,8 @@ class NaiveColumns {
   Bookmark following_ = {0, 0};
 };
 
-// Random files of lines and fields, random dialects, and reads in the orders that hosts use and in
-// any other; now and then the file grows by a commit.
+// Random files of lines and fields, some after empty lines, random dialects, and reads in the
+// orders that hosts use and in any other; now and then the file grows by a commit.
 class ColumnTrial {
  public:
   explicit ColumnTrial(uint32_t seed)
@@ -311,6 +316,9 @@ class ColumnTrial {
     const size_t kIndexLimits[] = {0, CsvLineIndex::LimitFor(4096), CsvLineIndex::kDefaultLimit};
     file_->longestRead = kReadLimits[Below(std::size(kReadLimits))];
     block_->SetLocaleName(u".932");
+    for (size_t empty = Below(3) ? 0 : 1 + Below(3); empty > 0; --empty) {
+      Add(LetterFor(Below(2) ? u'\n' : u'\r'));
+    }
     AddLines(seed % 40 == 0 ? 6000 : Below(Below(2) ? 8 : 120));
     grows_ = Below(2) == 0;
     if (!grows_ && encoding_ != CsvEncoding::Ansi && Below(2)) file_->bytes += '\x83';

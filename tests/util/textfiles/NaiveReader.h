@@ -87,7 +87,7 @@ class NaiveReader {
   }
 
   bool SkipLine() {
-    if (!std::exchange(started_, true)) SkipComments();
+    if (!std::exchange(started_, true)) lineDone_ = !SkipToData();
     if (!lineDone_) SkipRestOfLine();
     while (Accept(dialect.lineEnds)) continue;
     lineDone_ = !SkipComments();
@@ -95,7 +95,7 @@ class NaiveReader {
   }
 
   Field ReadField() {
-    if (!std::exchange(started_, true)) lineDone_ = !SkipComments();
+    if (!std::exchange(started_, true)) lineDone_ = !SkipToData();
     if (lineDone_) return {CsvStatus::NoField};
     while (Accept(dialect.trimmed)) continue;
     Field field{CsvStatus::Value, Tell()};
@@ -119,10 +119,7 @@ class NaiveReader {
   }
 
   std::u16string ReadLine(size_t maxChars) {
-    if (!std::exchange(started_, true)) {
-      while (Accept(dialect.lineEnds)) continue;
-      lineDone_ = !SkipComments();
-    }
+    if (!std::exchange(started_, true)) lineDone_ = !SkipToData();
     if (lineDone_) SkipLine();
     std::u16string line;
     while (!AtEnd() && !Accept(dialect.lineEnds)) {
@@ -163,6 +160,12 @@ class NaiveReader {
 
   void SkipRestOfLine() {
     while (!AtEnd() && !Accept(dialect.lineEnds)) ++at_;
+  }
+
+  // Where a line starts: past empty lines and comments. Whether data is left.
+  bool SkipToData() {
+    while (Accept(dialect.lineEnds)) continue;
+    return SkipComments();
   }
 
   bool SkipComments() {

@@ -45,7 +45,7 @@ Roles CsvTokenizer::CopyPast(const Boundary& boundary) {
   }
 }
 
-// At the start of a line, whose first character has the roles `next`.
+// At the start of a line that is not empty, whose first character has the roles `next`.
 CsvTokenizer::Line CsvTokenizer::SkipCommentLines(Roles next) {
   while (next & role::kComment) {
     stream_.Consume(stream_.Peek());
@@ -57,7 +57,7 @@ CsvTokenizer::Line CsvTokenizer::SkipCommentLines(Roles next) {
 
 bool CsvTokenizer::HasField() {
   if (line_ == Line::Unchecked) [[unlikely]] {
-    line_ = SkipCommentLines(syntax_.RolesOf(stream_.Peek()));
+    line_ = SkipCommentLines(SkipCharsOf(role::kLineEnd));
   }
   return line_ == Line::Open;
 }
@@ -140,7 +140,6 @@ std::u16string CsvTokenizer::ReadAt(uint64_t position, uint64_t length) {
 }
 
 std::u16string CsvTokenizer::ReadLine(uint32_t maxChars) {
-  if (line_ == Line::Unchecked) SkipCharsOf(role::kLineEnd);
   if (!HasField()) SkipLine();
   for (std::u16string text;;) {
     const Character next = stream_.Peek();

@@ -66,7 +66,7 @@ class CsvTokenizer {
 
  private:
   enum class Line {
-    Unchecked,  // at its start, but it may be a comment
+    Unchecked,  // at its start, but it may be empty or a comment
     Open,       // it has a field left
     Done,       // its line end is consumed, or the data has ended
   };
