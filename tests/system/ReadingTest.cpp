@@ -131,7 +131,9 @@ TEST_F(Reading, SlicesInAnyOrderAgreeWithTheFile) {
 
 TEST_F(Reading, EmptyLinesBeforeTheNamesOrTheDataAreNoRows) {
   const std::u16string longs =
-      u"<delimiter>,</delimiter><channeldatatypes>long;long</channeldatatypes><startrow>";
+      u"<delimiter>,</delimiter><channeldatatypes>long;long</channeldatatypes>";
+  const std::u16string atRow0 = longs + u"<startrow>0</startrow>";
+  const std::u16string atRow1 = longs + u"<startrow>1</startrow>";
   // Row r holds 2r + 1 and 2r + 2.
   const struct {
     std::string bytes;
@@ -140,16 +142,16 @@ TEST_F(Reading, EmptyLinesBeforeTheNamesOrTheDataAreNoRows) {
     int32_t rows;
   } files[] = {
       {"\n1,2\n3,4\n5,6\n7,8\n", u"", {u"Ch0", u"Ch1"}, 4},
-      {"\n1,2\n3,4\n", longs + u"0</startrow>", {u"Ch0", u"Ch1"}, 2},
-      {"\n\na,b\n1,2\n3,4\n", longs + u"1</startrow>", {u"a", u"b"}, 2},
+      {"\n1,2\n3,4\n", atRow0, {u"Ch0", u"Ch1"}, 2},
+      {"\n\na,b\n1,2\n3,4\n", atRow1, {u"a", u"b"}, 2},
       {Utf16Bytes(u"\uFEFF\r\n1,2\r\n3,4\r\n"),
-       longs + u"0</startrow><encoding>utf16</encoding>",
+       atRow0 + u"<encoding>utf16</encoding>",
        {u"Ch0", u"Ch1"},
        2},
       {"\nTime,Value\n1,2\n3,4\n5,6\n7,8\n", u"", {u"Time", u"Value"}, 4},
-      {"\nTime,Value\n1,2\n3,4\n5,6\n7,8\n", longs + u"1</startrow>", {u"Time", u"Value"}, 4},
+      {"\nTime,Value\n1,2\n3,4\n5,6\n7,8\n", atRow1, {u"Time", u"Value"}, 4},
       {"#x\n\n\n1,2\n3,4",
-       longs + u"0</startrow><commentcharacters>#</commentcharacters>",
+       atRow0 + u"<commentcharacters>#</commentcharacters>",
        {u"Ch0", u"Ch1"},
        2},
   };
